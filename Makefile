@@ -1,0 +1,17 @@
+BUILD_DIR := build
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: setup build run test
+setup:
+	@tools/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)
+
+run: build
+	@$(BUILD_DIR)/bin/zanpo-cli --help
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+		ctest --output-on-failure --timeout 600 -j2

@@ -1,0 +1,51 @@
+#include <algorithm>
+#include <iostream>
+
+#include "cli/command.h"
+
+namespace zanpo::cli {
+namespace {
+std::vector<CliCommand>& registry() {
+  static std::vector<CliCommand> all;
+  return all;
+}
+}  // namespace
+
+const std::vector<CliCommand>& commands() { return registry(); }
+
+CliRegistration::CliRegistration(CliCommand command) {
+  auto& all = registry();
+  all.insert(std::upper_bound(all.begin(), all.end(), command,
+                              [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; }),
+             command);
+}
+
+}  // namespace zanpo::cli
+
+namespace {
+void printHelp(std::ostream& out) {
+  out << "zanpo-cli: the picking, statistics, records and prediction core from a terminal.\n"
+         "Text in and out is UTF-8; reports are printed exactly as the program builds them.\n\n"
+         "Usage:\n";
+  for (const auto& c : zanpo::cli::commands()) out << "  zanpo-cli " << c.usage << "\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printHelp(std::cout);
+    return args.empty() ? zanpo::cli::kUsageError : 0;
+  }
+  for (const auto& c : zanpo::cli::commands()) {
+    if (c.name == args[0]) {
+      std::vector<std::string> rest(args.begin() + 1, args.end());
+      int status = c.run(rest, std::cin, std::cout, std::cerr);
+      std::cout.flush();
+      return status;
+    }
+  }
+  std::cerr << "unknown command: " << args[0] << " (try zanpo-cli --help)\n";
+  return zanpo::cli::kUsageError;
+}
