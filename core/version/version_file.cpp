@@ -35,7 +35,8 @@ VersionFile parseVersionFile(std::string_view bytes) {
   const std::string_view text = bytes.substr(0, bytes.find('\0'));
   VersionFile file;
   const std::string_view date = text.substr(0, kDateLength);
-  if (isBuildDate(date)) file.buildDate = date;
+  if (!isBuildDate(date)) return file;  // an error page or a foreign file: nothing to offer
+  file.buildDate = date;
   if (text.size() > kNotesStart + 1)
     file.notes = splitNotes(text.substr(kNotesStart, text.size() - kNotesStart - 1));
   return file;

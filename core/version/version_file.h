@@ -14,7 +14,7 @@ struct VersionFile {
   // The first eight bytes, only when all eight are ASCII digits; else empty.
   // Only this validated form is ever shown or used in a file name.
   std::string buildDate;
-  // The change notes, one item per "@"-separated piece.
+  // The change notes, one item per "@"-separated piece; none without a date.
   std::vector<std::string> notes;
 };
 
