@@ -1,0 +1,54 @@
+// zanpo-cli records decode FILE | encode | rows FILE [--detailed]
+#include <iostream>
+#include <sstream>
+
+#include "cli/command.h"
+#include "cli/read_whole_file.h"
+#include "core/records/record_file.h"
+#include "core/records/record_row.h"
+#include "core/text/gb18030.h"
+
+namespace zanpo::cli {
+namespace {
+
+constexpr std::string_view kUsage = "records decode FILE | records encode | records rows FILE [--detailed]";
+
+int decode(const std::string& path, std::ostream& out, std::ostream& err) {
+  const auto bytes = readWholeFile(path, err);
+  if (!bytes) return kUsageError;
+  const std::string text = recordCipher(*bytes);
+  out << gb18030ToUtf8(std::string_view(text).substr(0, text.find('\0')));
+  return 0;
+}
+
+int encode(std::istream& in, std::ostream& out) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  out << recordCipher(utf8ToGb18030(text.str()));
+  return 0;
+}
+
+int rows(const std::string& path, bool detailed, std::ostream& out, std::ostream& err) {
+  const auto bytes = readWholeFile(path, err);
+  if (!bytes) return kUsageError;
+  const RecordLines lines = readRecordFile(*bytes);
+  const int columns = detailed ? kRecordColumnCount : kBriefColumnCount;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out << tabSeparated(recordRow(lines[i], static_cast<int>(i + 1), detailed, RecordGrid::Main), columns)
+        << "\n";
+  return 0;
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && args[0] == "decode") return decode(args[1], out, err);
+  if (args.size() == 1 && args[0] == "encode") return encode(in, out);
+  if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "rows")
+    return rows(args[1], args.size() == 3, out, err);
+  err << "usage: zanpo-cli " << kUsage << "\n";
+  return kUsageError;
+}
+
+CliRegistration reg({"records", kUsage, &run});
+
+}  // namespace
+}  // namespace zanpo::cli
