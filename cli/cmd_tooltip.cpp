@@ -1,0 +1,29 @@
+// zanpo-cli tooltip OBJECTNAME
+#include <iostream>
+
+#include "cli/command.h"
+#include "core/tooltips/tooltips.h"
+
+namespace zanpo::cli {
+namespace {
+
+constexpr std::string_view kUsage = "tooltip OBJECTNAME";
+
+int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "usage: zanpo-cli " << kUsage << "\n";
+    return kUsageError;
+  }
+  const Tooltip* t = findTooltip(args[0]);
+  if (!t) {
+    err << "no tooltip on a control named " << args[0] << "\n";
+    return kUsageError;
+  }
+  out << t->text << "\n";
+  return 0;
+}
+
+CliRegistration reg({"tooltip", kUsage, &run});
+
+}  // namespace
+}  // namespace zanpo::cli
