@@ -1,0 +1,76 @@
+#pragma once
+// HTTP for the pages: fetch a whole resource into memory, or download one to
+// a file with progress. Both run on the event loop and never block it; each
+// request reports its end once, through a signal.
+#include <QByteArray>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+
+namespace zanpo {
+
+// One fetch into memory. `finished` fires once; ok is false for a network
+// error, a timeout or a status outside 2xx (callers treat that as an empty
+// answer). The object deletes itself afterwards.
+class Fetch : public QObject {
+  Q_OBJECT
+ public:
+  Fetch(QNetworkReply* reply, QObject* parent);
+ signals:
+  void finished(bool ok, const QByteArray& body);
+};
+
+// One download to a file. `progress` reports the bytes so far and the total
+// size (-1 while unknown); `finished` fires once and says whether the file is
+// complete: status 2xx, no network error, every byte written and, when the
+// server sent a Content-Length, exactly that many bytes. An incomplete file is
+// left for the caller to delete. The object deletes itself afterwards.
+class Download : public QObject {
+  Q_OBJECT
+ public:
+  Download(QNetworkReply* reply, const QString& path, QObject* parent);
+  // Stops the transfer; `finished(false)` follows.
+  void abort();
+ signals:
+  void progress(qint64 received, qint64 total);
+  void finished(bool complete);
+
+ private:
+  void writeAvailable();
+  void end();
+
+  QPointer<QNetworkReply> reply_;
+  QFile file_;
+  qint64 received_ = 0;
+  bool writeFailed_ = false;
+};
+
+class Http : public QObject {
+  Q_OBJECT
+ public:
+  // A request that receives nothing for this long fails.
+  static constexpr int kDefaultTimeoutMs = 30000;
+
+  explicit Http(QObject* parent = nullptr);
+  void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+
+  Fetch* fetch(const QUrl& url);
+  // Creates or truncates `path` and writes the resource into it.
+  Download* download(const QUrl& url, const QString& path);
+
+ private:
+  QNetworkRequest request(const QUrl& url) const;
+
+  QNetworkAccessManager manager_;
+  int timeoutMs_ = kDefaultTimeoutMs;
+};
+
+// A resource of the maker's server: resourceUrl("https://host", "/soft/x").
+QUrl resourceUrl(const QString& server, const QString& path);
+
+}  // namespace zanpo

@@ -1,0 +1,81 @@
+#include "io/record_store.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "io/atomic_file.h"
+#include "io/http.h"
+
+namespace zanpo {
+namespace {
+
+std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
+std::optional<QByteArray> readWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+}  // namespace
+
+RecordStore::RecordStore(QString directory, QString server, QString passPhrase, Http& http,
+                         std::function<bool()> isOnline, QObject* parent)
+    : QObject(parent),
+      directory_(std::move(directory)),
+      server_(std::move(server)),
+      key_(recordKey(passPhrase.toStdString())),
+      http_(http),
+      isOnline_(std::move(isOnline)) {}
+
+QString RecordStore::path() const { return QDir(directory_).filePath(QString::fromUtf8(kFileName)); }
+
+QString RecordStore::backupPath() const {
+  return QDir(directory_).filePath(QString::fromUtf8(kBackupName));
+}
+
+bool RecordStore::exists() const { return QFile::exists(path()); }
+
+RecordLines RecordStore::read() const {
+  const auto bytes = readWhole(path());
+  return bytes ? readRecordFile(view(*bytes), key_) : RecordLines();
+}
+
+void RecordStore::update() {
+  if (!isOnline_()) {
+    emit updated(UpdateResult::Offline);
+    return;
+  }
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)));
+  connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
+    emit checking();
+    emit updated(store(answer));
+  });
+}
+
+RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
+  const qsizetype zero = answer.indexOf('\0');
+  const qsizetype textLength = zero < 0 ? answer.size() : zero;
+  if (textLength == 0 || textLength == kRefusedLength) return UpdateResult::Refused;
+  // An error page or a foreign file would otherwise replace good records.
+  if (!looksLikeRecordLines(recordCipher(view(answer), key_))) return UpdateResult::Refused;
+
+  bool madeBackup = false;
+  if (!QFile::exists(backupPath()) && exists()) {
+    const auto current = readWhole(path());
+    if (!current || !writeFileAtomically(backupPath(), *current)) return UpdateResult::WriteFailed;
+    madeBackup = true;
+  }
+  if (!writeFileAtomically(path(), answer)) {
+    if (madeBackup) QFile::remove(backupPath());  // leave the files as they were
+    return UpdateResult::WriteFailed;
+  }
+  return UpdateResult::Replaced;
+}
+
+RecordStore::RestoreResult RecordStore::restore() const {
+  if (!QFile::exists(backupPath())) return RestoreResult::NoBackup;
+  return replaceFile(backupPath(), path()) ? RestoreResult::Restored : RestoreResult::Failed;
+}
+
+}  // namespace zanpo

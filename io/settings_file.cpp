@@ -1,0 +1,171 @@
+#include "io/settings_file.h"
+
+#include <QFile>
+#include <QList>
+#include <charconv>
+#include <optional>
+
+#include "core/records/record_file.h"
+#include "core/site.h"
+#include "core/text/gb18030.h"
+#include "io/atomic_file.h"
+#include "io/gb18030_qt.h"
+
+namespace zanpo {
+namespace {
+
+struct DefaultValue {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+// What restore defaults writes, in this order.
+constexpr DefaultValue kDefaults[] = {
+    {"软件设置参数", "置顶", "真"},
+    {"软件设置参数", "风格", "蓝色"},
+    {"软件设置参数", "排列", "号码"},
+    {"软件设置参数", "显示", "假"},
+    {"开奖记录参数", "开奖记录显示详细项目", "假"},
+    {"统计器", "统计时过滤括号内容", "真"},
+};
+
+constexpr const char* kTrue = "真";
+constexpr const char* kFalse = "假";
+constexpr const char* kServerSection = "软件设置参数";
+constexpr const char* kServerKey = "服务器";
+
+// The file as lines without their line ends (LF or CR LF).
+QList<QByteArray> readLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QList<QByteArray> lines = file.readAll().split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines)
+    if (line.endsWith('\r')) line.chop(1);
+  return lines;
+}
+
+std::optional<QByteArray> sectionName(const QByteArray& line) {
+  const QByteArray text = line.trimmed();
+  const qsizetype close = text.indexOf(']');
+  if (!text.startsWith('[') || close < 0) return std::nullopt;
+  return text.mid(1, close - 1).trimmed();
+}
+
+bool isKeyLine(const QByteArray& line, const QByteArray& key) {
+  const qsizetype equals = line.indexOf('=');
+  return equals >= 0 && line.left(equals).trimmed() == key;
+}
+
+// Where a key stands: its section's header line, the line holding the key,
+// and the line after the section's last non-blank line (where a new key goes).
+struct KeyPlace {
+  qsizetype section = -1;
+  qsizetype key = -1;
+  qsizetype sectionEnd = -1;
+};
+
+KeyPlace findKey(const QList<QByteArray>& lines, const QByteArray& section, const QByteArray& key) {
+  KeyPlace place;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const auto name = sectionName(lines[i]);
+    if (place.section >= 0 && name) break;  // the next section begins
+    if (place.section < 0) {
+      if (name == section) {
+        place.section = i;
+        place.sectionEnd = i + 1;
+      }
+      continue;
+    }
+    if (!lines[i].trimmed().isEmpty()) place.sectionEnd = i + 1;
+    if (place.key < 0 && isKeyLine(lines[i], key)) place.key = i;
+  }
+  return place;
+}
+
+// Cuts to what fits the read buffer, never inside a double-byte character.
+QByteArray fitValueBuffer(const QByteArray& value) {
+  const std::string_view bytes(value.constData(), value.size());
+  std::size_t end = 0;
+  while (end < bytes.size()) {
+    const std::size_t next = end + gbCharLength(bytes, end);
+    if (next > SettingsFile::kValueBufferBytes - 1) break;
+    end = next;
+  }
+  return value.left(static_cast<qsizetype>(end));
+}
+
+bool holdsLineBreak(const QString& text) {
+  return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+
+QString SettingsFile::read(const QString& section, const QString& key) const {
+  const QList<QByteArray> lines = readLines(path_);
+  const KeyPlace place = findKey(lines, toGb18030(section), toGb18030(key));
+  if (place.key < 0) return {};
+  const QByteArray& line = lines[place.key];
+  return fromGb18030(fitValueBuffer(line.mid(line.indexOf('=') + 1).trimmed()));
+}
+
+bool SettingsFile::readBool(const QString& section, const QString& key) const {
+  return read(section, key) == QString::fromUtf8(kTrue);
+}
+
+int SettingsFile::readNumber(const QString& section, const QString& key) const {
+  const std::string text = read(section, key).toStdString();
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() ? value : 0;
+}
+
+bool SettingsFile::write(const QString& section, const QString& key, const QString& value) const {
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
+  QList<QByteArray> lines = readLines(path_);
+  const QByteArray keyBytes = toGb18030(key);
+  const QByteArray line = keyBytes + '=' + toGb18030(value);
+  const KeyPlace place = findKey(lines, toGb18030(section), keyBytes);
+  if (place.key >= 0) {
+    lines[place.key] = line;
+  } else if (place.section >= 0) {
+    lines.insert(place.sectionEnd, line);
+  } else {
+    lines << '[' + toGb18030(section) + ']' << line;
+  }
+  return writeFileAtomically(path_, lines.join("\r\n") + "\r\n");
+}
+
+bool SettingsFile::writeBool(const QString& section, const QString& key, bool value) const {
+  return write(section, key, QString::fromUtf8(value ? kTrue : kFalse));
+}
+
+bool SettingsFile::writeNumber(const QString& section, const QString& key, int value) const {
+  return write(section, key, QString::number(value));
+}
+
+bool SettingsFile::restoreDefaults() const {
+  bool allWritten = true;
+  for (const DefaultValue& d : kDefaults)
+    allWritten &= write(QString::fromUtf8(d.section), QString::fromUtf8(d.key),
+                        QString::fromUtf8(d.value));
+  return allWritten;
+}
+
+QString SettingsFile::server() const {
+  QString server = read(QString::fromUtf8(kServerSection), QString::fromUtf8(kServerKey));
+  if (server.isEmpty())
+    server = QString::fromUtf8(site::kDefaultServer.data(), site::kDefaultServer.size());
+  while (server.endsWith(QLatin1Char('/'))) server.chop(1);
+  return server;
+}
+
+QString SettingsFile::recordPassPhrase() const {
+  return read(QString::fromUtf8(kRecordKeySection.data(), kRecordKeySection.size()),
+              QString::fromUtf8(kRecordKeyName.data(), kRecordKeyName.size()));
+}
+
+}  // namespace zanpo

@@ -1,0 +1,48 @@
+#pragma once
+// The settings file "Zanpo.ini": our own INI reader and writer, read and
+// written key by key with nothing cached. Text is GB18030 with CR LF line
+// ends; sections, keys and lines the program does not know are kept.
+#include <QString>
+
+namespace zanpo {
+
+class SettingsFile {
+ public:
+  static constexpr const char* kFileName = "Zanpo.ini";
+  // Values are read into a buffer of this many bytes, its last one the
+  // terminating zero: longer values are cut.
+  static constexpr int kValueBufferBytes = 10240;
+
+  explicit SettingsFile(QString path);
+
+  // The value with surrounding blanks removed; empty when the file, the
+  // section or the key is missing.
+  QString read(const QString& section, const QString& key) const;
+  // True exactly when the value is "真".
+  bool readBool(const QString& section, const QString& key) const;
+  // The leading decimal integer of the value; 0 when absent or not a number.
+  int readNumber(const QString& section, const QString& key) const;
+
+  // Each write replaces the value in place, or adds the key at the end of its
+  // section, or the section at the end of the file (creating the file), and
+  // reaches the disk whole or not at all. False when it could not be written,
+  // or when a name or value holds a line break (it would split the line).
+  bool write(const QString& section, const QString& key, const QString& value) const;
+  bool writeBool(const QString& section, const QString& key, bool value) const;
+  bool writeNumber(const QString& section, const QString& key, int value) const;
+
+  // Writes the six defaults in their fixed order. False when any write fails.
+  bool restoreDefaults() const;
+
+  // The maker's server: "软件设置参数"/"服务器", or the build's default when
+  // absent or empty. Never ends with "/".
+  QString server() const;
+  // The pass phrase of the record file as UTF-8 text: "开奖记录参数"/"记录密钥", or
+  // empty for the format's own (the record API's default).
+  QString recordPassPhrase() const;
+
+ private:
+  QString path_;
+};
+
+}  // namespace zanpo

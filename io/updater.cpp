@@ -1,0 +1,90 @@
+#include "io/updater.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "core/version/version_file.h"
+#include "io/atomic_file.h"
+#include "io/http.h"
+
+namespace zanpo {
+
+Updater::Updater(QString directory, QString server, QString runningExecutable, Http& http,
+                 QByteArray publicKey, QObject* parent)
+    : QObject(parent),
+      directory_(std::move(directory)),
+      server_(std::move(server)),
+      runningExecutable_(std::move(runningExecutable)),
+      http_(http),
+      publicKey_(std::move(publicKey)) {}
+
+QString Updater::file(const char* name) const {
+  return QDir(directory_).filePath(QString::fromUtf8(name));
+}
+
+void Updater::checkVersion() {
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)));
+  connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
+    const VersionFile version = parseVersionFile(std::string_view(answer.constData(), answer.size()));
+    const bool newer = isNewerBuild(version.buildDate);
+    QStringList notes;
+    for (const std::string& note : version.notes) notes << QString::fromStdString(note);
+    newBuildDate_ = newer ? QString::fromStdString(version.buildDate) : QString();
+    emit versionChecked(newer, newBuildDate_, newer ? notes : QStringList());
+  });
+}
+
+void Updater::download() {
+  verified_ = false;
+  QFile::remove(file(kDownloadName));
+  if (newBuildDate_.isEmpty()) {
+    emit downloadFinished(false);
+    return;
+  }
+  Download* download =
+      http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)), file(kDownloadName));
+  connect(download, &Download::progress, this, &Updater::downloadProgress);
+  connect(download, &Download::finished, this, [this](bool complete) {
+    if (complete)
+      verifyDownload();
+    else
+      finishDownload(false);
+  });
+}
+
+void Updater::verifyDownload() {
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kSignaturePath)));
+  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& signature) {
+    QFile downloaded(file(kDownloadName));
+    finishDownload(ok && downloaded.open(QIODevice::ReadOnly) &&
+                   verifySignature(downloaded.readAll(), signature, publicKey_));
+  });
+}
+
+void Updater::finishDownload(bool verified) {
+  verified_ = verified;
+  if (!verified) QFile::remove(file(kDownloadName));
+  emit downloadFinished(verified);
+}
+
+bool Updater::swapAtExit() {
+  const QString downloaded = file(kDownloadName);
+  if (!QFile::exists(downloaded)) return false;
+  const QString name = QString::fromStdString(updatedExecutableName(newBuildDate_.toStdString()));
+  if (!verified_ || name.isEmpty()) {
+    // Left by an interrupted or foreign download: never start it.
+    QFile::remove(downloaded);
+    return false;
+  }
+  QFile::remove(file(kOldBackupName));
+  QFile::rename(runningExecutable_, runningExecutable_ + QStringLiteral(".bak"));
+  const QString installed = QDir(directory_).filePath(name);
+  if (!replaceFile(downloaded, installed)) return false;
+  QFile::setPermissions(installed, QFile::permissions(installed) | QFile::ExeOwner |
+                                       QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
+  // The program itself, no shell: its path is the whole command line.
+  return QProcess::startDetached(installed, {});
+}
+
+}  // namespace zanpo

@@ -1,0 +1,71 @@
+#pragma once
+// The online update: the version check, the signed download of the new
+// executable, and the swap that installs it when the program ends.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "io/signature.h"
+
+namespace zanpo {
+
+class Http;
+
+class Updater : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* kVersionPath = "/soft/tmwinup.txt";
+  static constexpr const char* kExecutablePath = "/soft/Zanpo.exe";
+  static constexpr const char* kSignaturePath = "/soft/Zanpo.exe.sig";
+  static constexpr const char* kDownloadName = "Zanpo.exe.tmp";
+  static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
+  // What the update page shows when a download is incomplete or not signed
+  // by the maker: the file is gone and nothing will be installed.
+  static constexpr const char* kDownloadFailed = "下载更新失败！@_@ 请重新下载或检查网络连接！";
+
+  // `runningExecutable` is the file that the swap renames to ".bak".
+  Updater(QString directory, QString server, QString runningExecutable, Http& http,
+          QByteArray publicKey = builtInUpdatePublicKey(), QObject* parent = nullptr);
+
+  // Fetches the version file; `versionChecked` fires once. `newer` is false
+  // for a failed fetch, an answer without an eight-digit build date, or a
+  // build not later than this one.
+  void checkVersion();
+  // The build date of the newer version found by the last check; empty when
+  // none was found.
+  const QString& newBuildDate() const { return newBuildDate_; }
+
+  // Downloads the new executable to "Zanpo.exe.tmp" and its signature; only
+  // after a check found a newer build. `downloadFinished` fires once: true
+  // when the file is complete and signed by the maker's key; otherwise the
+  // file has been deleted.
+  void download();
+
+  // Run as the program ends: when this run downloaded and verified an
+  // update, the running executable gets ".bak" appended, the download takes
+  // the name of the new build, becomes executable and is started. Any other
+  // "Zanpo.exe.tmp" is deleted and nothing is started. True when the new
+  // program was started.
+  bool swapAtExit();
+
+ signals:
+  void versionChecked(bool newer, const QString& buildDate, const QStringList& notes);
+  void downloadProgress(qint64 received, qint64 total);
+  void downloadFinished(bool verified);
+
+ private:
+  QString file(const char* name) const;
+  void verifyDownload();
+  void finishDownload(bool verified);
+
+  QString directory_;
+  QString server_;
+  QString runningExecutable_;
+  Http& http_;
+  QByteArray publicKey_;
+  QString newBuildDate_;
+  bool verified_ = false;
+};
+
+}  // namespace zanpo
