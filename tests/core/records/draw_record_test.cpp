@@ -1,0 +1,60 @@
+#include "core/records/draw_record.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/text/gb18030.h"
+
+namespace zanpo {
+namespace {
+
+TEST(DrawRecord, ExampleLineGivesEveryField) {
+  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火");
+  ASSERT_EQ(line.size(), 43u);
+  const DrawRecord r(line);
+  EXPECT_EQ(r.yearIssue(), "2015018");
+  EXPECT_EQ(r.issue(), "018");
+  EXPECT_EQ(r.drawDate(), "20150208");
+  EXPECT_EQ(r.drawYear(), "2015");
+  EXPECT_EQ(r.monthDay(), "0208");
+  EXPECT_EQ(r.drawnField(), "01 12 23 34 45 06");
+  const std::array<std::string_view, 6> drawn = {"01", "12", "23", "34", "45", "06"};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.drawnNumber(k), drawn[static_cast<std::size_t>(k - 1)]) << k;
+  EXPECT_EQ(r.specialNumber(), "49");
+  EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()), "羊");
+  EXPECT_EQ(gb18030ToUtf8(r.specialElement()), "火");
+  EXPECT_EQ(r.drawnInSizeOrder(), (std::array<int, 6>{1, 6, 12, 23, 34, 45}));
+  EXPECT_EQ(r.drawnSum(), 121);
+}
+
+TEST(DrawRecord, ShortLinesGiveShortenedOrEmptyFields) {
+  struct Case {
+    std::string_view line;
+    std::string_view yearIssue, issue, drawDate, special, element;
+    int drawnSum;
+  };
+  const Case cases[] = {
+      {"", "", "", "", "", "", 0},
+      {"2", "2", "", "", "", "2", 0},
+      {"201501", "201501", "01", "", "", "01", 0},
+      {"2015018 2015", "2015018", "018", "2015", "", "15", 0},
+      {"2015018 20150208 01 12 2", "2015018", "018", "20150208", "", " 2", 15},
+      {"2015018 20150208 01 12 23 34 45 06 4", "2015018", "018", "20150208", "4", " 4", 121},
+      // Separators are never read; a field of other bytes counts its leading
+      // digits only.
+      {"2015018x20150208x01x12x2a-b4x45x06x49", "2015018", "018", "20150208", "49", "49", 66},
+  };
+  for (const auto& c : cases) {
+    const DrawRecord r(c.line);
+    EXPECT_EQ(r.yearIssue(), c.yearIssue) << c.line;
+    EXPECT_EQ(r.issue(), c.issue) << c.line;
+    EXPECT_EQ(r.drawDate(), c.drawDate) << c.line;
+    EXPECT_EQ(r.specialNumber(), c.special) << c.line;
+    EXPECT_EQ(r.specialElement(), c.element) << c.line;
+    EXPECT_EQ(r.drawnSum(), c.drawnSum) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace zanpo
