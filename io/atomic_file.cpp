@@ -9,24 +9,21 @@
 namespace zanpo {
 namespace {
 
-bool renameReplacing(const QString& from, const QString& to) {
+RenameFault& renameFault() {
+  static RenameFault fails;
+  return fails;
+}
+
+}  // namespace
+
+bool replaceFile(const QString& from, const QString& to) {
+  if (renameFault() && renameFault()(to)) return false;
   std::error_code error;
   std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
   return !error;
 }
 
-RenameFunction& renameFunction() {
-  static RenameFunction rename = renameReplacing;
-  return rename;
-}
-
-}  // namespace
-
-bool replaceFile(const QString& from, const QString& to) { return renameFunction()(from, to); }
-
-void setRenameFunctionForTesting(RenameFunction rename) {
-  renameFunction() = rename ? std::move(rename) : RenameFunction(renameReplacing);
-}
+void setRenameFaultForTesting(RenameFault fails) { renameFault() = std::move(fails); }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
   QTemporaryFile temp(path + QStringLiteral(".XXXXXX.part"));

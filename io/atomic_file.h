@@ -16,10 +16,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Renames `from` over `to`, replacing it in one step. Returns false on failure.
 bool replaceFile(const QString& from, const QString& to);
 
-// Lets tests make the final rename fail, standing in for a process killed
-// between writing the temporary file and renaming it. Pass {} to restore the
-// real rename.
-using RenameFunction = std::function<bool(const QString& from, const QString& to)>;
-void setRenameFunctionForTesting(RenameFunction rename);
+// Lets tests make renames onto chosen targets fail, standing in for a process
+// killed between writing the temporary file and renaming it. Pass {} to let
+// every rename go ahead again.
+using RenameFault = std::function<bool(const QString& target)>;
+void setRenameFaultForTesting(RenameFault fails);
 
 }  // namespace zanpo
