@@ -1,0 +1,27 @@
+// zanpo-cli stats [--brackets]
+#include <iostream>
+#include <iterator>
+
+#include "cli/command.h"
+#include "core/stats/statistics_run.h"
+
+namespace zanpo::cli {
+namespace {
+
+constexpr std::string_view kUsage = "stats [--brackets]   (input text on stdin)";
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const bool removeBrackets = args.size() == 1 && args[0] == "--brackets";
+  if (args.size() > 1 || (args.size() == 1 && !removeBrackets)) {
+    err << "usage: zanpo-cli " << kUsage << "\n";
+    return kUsageError;
+  }
+  const std::string input(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+  out << stats::runStatistics(input, removeBrackets);
+  return 0;
+}
+
+CliRegistration reg({"stats", kUsage, &run});
+
+}  // namespace
+}  // namespace zanpo::cli

@@ -1,0 +1,105 @@
+#include "core/stats/statistics_run.h"
+
+#include <bitset>
+#include <unordered_map>
+#include <vector>
+
+#include "core/stats/base_text.h"
+#include "core/stats/character_conversion.h"
+#include "core/stats/expansion_table.h"
+#include "core/stats/family_section.h"
+#include "core/stats/utf8_char.h"
+
+// Why the run may count piece by piece: every name and Number is made of
+// "name characters" (digits and the characters of the names), and a character
+// that is no name character, even after conversion, can never be part of a
+// match. Deleting a name or putting Numbers (bordered by spaces) in its place
+// never moves text across such a character either. So the base text falls
+// apart at those characters into pieces that every family counts on their
+// own, and the counts of the whole text are the sums over its pieces. Pasted
+// tips repeat the same few pieces ("06", "红双", "马") over and over, so each
+// distinct piece is counted once and weighted by how often it occurs.
+
+namespace zanpo::stats {
+namespace {
+
+constexpr std::size_t kPlaneSize = 0x10000;
+using CharSet = std::bitset<kPlaneSize>;
+
+void addChars(CharSet& set, std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = utf8CharAt(text, pos);
+    set.set(c.code);
+    pos += c.size;
+  }
+}
+
+// Characters that are, or convert to, a character of some name or Number.
+const CharSet& nameCharacters() {
+  static const CharSet set = [] {
+    CharSet direct;
+    addChars(direct, "0123456789");
+    for (const auto& family : statisticsFamilies()) {
+      addChars(direct, family.members);
+      addChars(direct, family.removedFirst);
+      addChars(direct, family.countedFirst);
+    }
+    for (const auto& e : expansionTable()) addChars(direct, e.name);
+    CharSet converted;
+    for (char32_t c = 0; c < kPlaneSize; ++c) {
+      const char32_t simplified = simplifiedChar(c);
+      if (direct.test(simplified) || direct.test(halfWidthChar(simplified))) converted.set(c);
+    }
+    return converted;
+  }();
+  return set;
+}
+
+// How often each distinct piece occurs in the text.
+std::unordered_map<std::string_view, int> pieceCounts(std::string_view text) {
+  const CharSet& names = nameCharacters();
+  std::unordered_map<std::string_view, int> pieces;
+  std::size_t start = 0;
+  bool inPiece = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    bool isName;
+    std::size_t size = 1;
+    if (byte < 0x80) {
+      isName = byte >= '0' && byte <= '9';
+    } else {
+      const Utf8Char c = utf8CharAt(text, pos);
+      size = c.size;
+      isName = size > 1 && c.code < kPlaneSize && names.test(c.code);
+    }
+    if (isName && !inPiece) start = pos;
+    if (!isName && inPiece) ++pieces[text.substr(start, pos - start)];
+    inPiece = isName;
+    pos += size;
+  }
+  if (inPiece) ++pieces[text.substr(start)];
+  return pieces;
+}
+
+}  // namespace
+
+std::string runStatistics(std::string_view input, bool removeBrackets) {
+  const std::string base = formBaseText(input, removeBrackets);
+  const auto families = statisticsFamilies();
+  std::vector<std::vector<int>> totals;
+  for (const auto& family : families) totals.emplace_back(memberTokens(family).size(), 0);
+
+  for (const auto& [piece, times] : pieceCounts(base)) {
+    const ConvertedText converted = convertText(piece);
+    for (std::size_t f = 0; f < families.size(); ++f) {
+      const std::vector<int> counts = countFamily(families[f], converted);
+      for (std::size_t i = 0; i < counts.size(); ++i) totals[f][i] += counts[i] * times;
+    }
+  }
+
+  std::string report;
+  for (std::size_t f = 0; f < families.size(); ++f) report += sectionText(families[f], totals[f]);
+  return report;
+}
+
+}  // namespace zanpo::stats

@@ -1,0 +1,12 @@
+#pragma once
+// One run of the statistics: the input text in, the report out.
+#include <string>
+#include <string_view>
+
+namespace zanpo::stats {
+
+// The sections of every family that counted something, in report order; the
+// Number family's section always. Lines end with CR LF.
+std::string runStatistics(std::string_view input, bool removeBrackets);
+
+}  // namespace zanpo::stats
