@@ -25,7 +25,7 @@ struct TwoWayColumn {
 };
 
 bool isDomestic(std::string_view zodiac) {
-  const auto& animals = CategoryTable::get().at("家畜").animals;
+  static const auto& animals = CategoryTable::get().at("家畜").animals;
   return std::find(animals.begin(), animals.end(), zodiac) != animals.end();
 }
 
