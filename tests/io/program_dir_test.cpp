@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "io/atomic_file.h"
+#include "io/program_dir.h"
+#include "tests/io/support/temp_files.h"
+
+namespace zanpo {
+namespace {
+
+TEST(ProgramDir, UsesTheExecutablesDirectoryOnlyWhenFilesCanBeCreatedThere) {
+  QTemporaryDir dir;
+  const QString userData = dir.filePath(QStringLiteral("user/data"));
+  test::writeBytes(dir.filePath(QStringLiteral("plain-file")), "x");
+  struct Case {
+    QString executableDir;
+    QString chosen;
+  };
+  const Case cases[] = {
+      {dir.path(), dir.path()},
+      // Nothing can be created below a plain file, even by root.
+      {dir.filePath(QStringLiteral("plain-file/bin")), userData},
+  };
+  for (const Case& c : cases) {
+    const ProgramDir chosen = ProgramDir::choose(c.executableDir, userData);
+    EXPECT_EQ(chosen.path(), c.chosen);
+    EXPECT_TRUE(writeFileAtomically(chosen.file(QStringLiteral("Zanpo.ini")), "x"));
+  }
+}
+
+TEST(AtomicFile, ReplacesWholeAndKeepsTheFilesPermissions) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("file"));
+  test::writeBytes(path, "old content");
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+  ASSERT_TRUE(writeFileAtomically(path, "new"));
+  EXPECT_EQ(test::readBytes(path), QByteArray("new"));
+  const auto ownerGroupOther = QFile::permissions(path) & ~QFileDevice::Permissions(0x0700);
+  EXPECT_EQ(ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+  EXPECT_EQ(test::namesIn(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+}  // namespace
+}  // namespace zanpo
