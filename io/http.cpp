@@ -41,8 +41,8 @@ void Download::abort() {
 }
 
 void Download::writeAvailable() {
+  if (writeFailed_ || !reply_->isOpen()) return;
   const QByteArray chunk = reply_->readAll();
-  if (writeFailed_) return;
   if (file_.write(chunk) != chunk.size()) {
     writeFailed_ = true;
     reply_->abort();

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "io/http.h"
+#include "tests/io/support/temp_files.h"
+#include "tests/io/support/test_server.h"
+#include "tests/io/support/wait.h"
+
+namespace zanpo {
+namespace {
+
+using test::Response;
+
+// Short enough that the silent server's case ends quickly.
+constexpr int kTestTimeoutMs = 300;
+
+const QByteArray kBody = QByteArray(5000, 'z') + "end";
+
+struct Case {
+  const char* name;
+  Response response;
+  bool ok;
+  QByteArray body;  // what a fetch delivers / what a complete download holds
+};
+
+std::vector<Case> answers() {
+  return {
+      {"good body", Response::ok(kBody), true, kBody},
+      {"empty body", Response::ok({}), true, {}},
+      {"HTML page with status 200", Response::ok(test::htmlErrorPage()), true, test::htmlErrorPage()},
+      {"HTML page with status 404", Response::withStatus(404, test::htmlErrorPage()), false, {}},
+      {"server error", Response::withStatus(500, {}), false, {}},
+      {"body cut short", Response::cutShort(kBody), false, {}},
+      {"silent server", Response::slow(), false, {}},
+  };
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  HttpTest() { http.setTimeout(kTestTimeoutMs); }
+  test::TestServer server;
+  Http http;
+  QTemporaryDir dir;
+};
+
+TEST_F(HttpTest, FetchDeliversTheWholeBodyOnlyForComplete2xxAnswers) {
+  for (const Case& c : answers()) {
+    SCOPED_TRACE(c.name);
+    server.serve(QStringLiteral("/r"), c.response);
+    Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")));
+    QSignalSpy finished(fetch, &Fetch::finished);
+    const QList<QVariant> result = test::waitFor(finished);
+    ASSERT_EQ(result.size(), 2);
+    EXPECT_EQ(result[0].toBool(), c.ok);
+    EXPECT_EQ(result[1].toByteArray(), c.body);
+  }
+}
+
+TEST_F(HttpTest, DownloadSaysWhetherTheFileIsComplete) {
+  const QString path = dir.filePath(QStringLiteral("download"));
+  for (const Case& c : answers()) {
+    SCOPED_TRACE(c.name);
+    server.serve(QStringLiteral("/r"), c.response);
+    Download* download = http.download(resourceUrl(server.address(), QStringLiteral("/r")), path);
+    QSignalSpy progress(download, &Download::progress);
+    QSignalSpy finished(download, &Download::finished);
+    const QList<QVariant> result = test::waitFor(finished);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(result[0].toBool(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(test::readBytes(path), c.body);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last()[0].toLongLong(), c.body.size());
+    EXPECT_EQ(progress.last()[1].toLongLong(), c.body.size());
+  }
+}
+
+TEST_F(HttpTest, DownloadToAPlaceThatCannotBeWrittenIsIncomplete) {
+  server.serve(QStringLiteral("/r"), Response::ok(kBody));
+  Download* download = http.download(resourceUrl(server.address(), QStringLiteral("/r")),
+                                     dir.filePath(QStringLiteral("missing/download")));
+  QSignalSpy finished(download, &Download::finished);
+  EXPECT_EQ(test::waitFor(finished).value(0).toBool(), false);
+}
+
+TEST(ResourceUrl, JoinsServerAndPathWithOneSlash) {
+  for (const char* server : {"https://h.example", "https://h.example/", "https://h.example//"})
+    EXPECT_EQ(resourceUrl(QString::fromUtf8(server), QStringLiteral("/soft/x.txt")),
+              QUrl(QStringLiteral("https://h.example/soft/x.txt")));
+}
+
+}  // namespace
+}  // namespace zanpo
