@@ -10,7 +10,9 @@ build: setup
 	@cmake --build $(BUILD_DIR)
 
 run: build
-	@$(BUILD_DIR)/bin/zanpo-cli --help
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the window cannot be shown." >&2; exit 1; fi
+	@$(BUILD_DIR)/bin/Zanpo
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "io/program_dir.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zanpo::app::MainWindow window(zanpo::ProgramDir::atStart());
+  window.show();
+  window.startUp();
+  return app.exec();
+}

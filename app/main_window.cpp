@@ -1,0 +1,237 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QWindow>
+
+#include "app/memo_page.h"
+#include "app/picking_page.h"
+#include "app/picture_button.h"
+#include "app/settings_page.h"
+#include "app/skins.h"
+#include "app/tooltip_html.h"
+#include "core/site.h"
+#include "core/tooltips/tooltips.h"
+
+namespace zanpo::app {
+namespace {
+
+constexpr QSize kWindowSize(850, 670);
+constexpr QRect kPageArea(30, 97, 790, 543);
+constexpr int kNavigationTop = 34;
+constexpr int kTitleTop = 82;
+
+// The full-page background label of each page; the update page has none.
+constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
+    "A标签", "T标签", "C标签", "B标签", "D标签", "G标签", "E标签", "F标签", "I标签", nullptr};
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+MainWindow::MainWindow(const ProgramDir& dir, Question question)
+    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)) {
+  setWindowTitle(qs(site::kWindowTitle));
+  setFixedSize(kWindowSize);
+  buildTitleStrip();
+  buildPages(dir);
+  mirrorNavigation();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildTitleStrip() {
+  for (int k = 1; k <= kNavigationButtonCount; ++k) {
+    auto* button = new PictureButton(
+        qs(navigationEntry(k).button),
+        QRect(navigationButtonLeft(k), kNavigationTop, kNavigationPictureSize, kNavigationPictureSize),
+        [k](ButtonLook look, qreal dpr) { return navigationPicture(k, look, dpr); }, this);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QAbstractButton::clicked, this, [this, k] { showPage(k); });
+    connect(button, &PictureButton::pointerMoved, this, [this, k] { pointerOver(k); });
+    navigationButtons_[k - 1] = button;
+  }
+  titleLabel_ = new QLabel(this);
+  titleLabel_->setObjectName("AA标签");
+  titleLabel_->setAlignment(Qt::AlignCenter);
+  titleLabel_->setStyleSheet("QLabel { color: white; font-size: 12px; font-weight: bold; }");
+
+  auto* minimise = new PictureButton("图形按钮_最小化", {737, 1, 26, 20}, &minimisePicture, this);
+  minimise->setFocusPolicy(Qt::NoFocus);
+  connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+  auto* close = new PictureButton("图形按钮_关闭", {798, 1, 45, 20}, &closePicture, this);
+  close->setFocusPolicy(Qt::NoFocus);
+  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::buildPages(const ProgramDir& dir) {
+  pages_ = new QStackedWidget(this);
+  pages_->setObjectName("AAAAA高级选择夹");
+  pages_->setGeometry(kPageArea);
+
+  picking_ = new PickingPage(killState_, pages_);
+  memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir.path()), pages_);
+  settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  for (int index = 0; index < kPageCount; ++index) {
+    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
+    if (const char* name = kPageBackgrounds[index]) {
+      auto* background = new QLabel(page);
+      background->setObjectName(name);
+      background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
+      background->setPixmap(pageBackground(kPageArea.size(), devicePixelRatioF()));
+      background->lower();
+    }
+    pages_->addWidget(page);
+  }
+  auto* update = new QGroupBox(QStringLiteral("在线更新"), pages_->widget(9));
+  update->setObjectName("Z分组框_自动更新");
+  update->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
+
+  connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
+  connect(picking_, &PickingPage::resultCopied, this,
+          [this](const QString& report) { offerReportToMemo(report, 1); });
+  connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
+  connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
+  connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
+  connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
+  connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
+}
+
+void MainWindow::startUp() {
+  QCoreApplication::processEvents();
+  settings_->load();
+  QCoreApplication::processEvents();
+  memo_->load();
+  QCoreApplication::processEvents();
+  attachTooltips();
+}
+
+void MainWindow::attachTooltips() {
+  for (const Tooltip& tip : tooltips())
+    if (auto* target = findChild<QWidget*>(qs(tip.objectName))) target->setToolTip(toolTipHtml(tip.text));
+}
+
+void MainWindow::mirrorNavigation() {
+  for (int k = 1; k <= kNavigationButtonCount; ++k) {
+    navigationButtons_[k - 1]->setChecked(navigation_.isChecked(k));
+    navigationButtons_[k - 1]->setEnabled(navigation_.enabled());
+  }
+  pages_->setCurrentIndex(navigation_.pageIndex());
+  titleLabel_->setText(qs(navigation_.title()));
+  titleLabel_->setGeometry(navigation_.titleLeft(), kTitleTop, kNavigationPictureSize, 14);
+}
+
+void MainWindow::showPage(int button) {
+  if (!navigation_.showPage(button)) return;
+  mirrorNavigation();
+  const std::string_view focus = navigationEntry(button).focusControl;
+  if (focus.empty()) return;
+  if (auto* target = pages_->currentWidget()->findChild<QWidget*>(qs(focus))) target->setFocus();
+}
+
+void MainWindow::selectPageIndex(int index) {
+  navigation_.selectPageIndex(index);
+  mirrorNavigation();
+}
+
+void MainWindow::setNavigationEnabled(bool enabled) {
+  navigation_.setEnabled(enabled);
+  mirrorNavigation();
+}
+
+void MainWindow::refreshTitle() {
+  navigation_.refreshTitle();
+  mirrorNavigation();
+}
+
+void MainWindow::pointerOver(int button) {
+  if (navigation_.pointerOver(button)) mirrorNavigation();
+}
+
+void MainWindow::appendToMemo(const QString& text, int caller) {
+  selectPageIndex(kMemoButton - 1);
+  memo_->appendText(text);
+  navigation_.setChecked(caller, false);
+  navigation_.setChecked(kMemoButton, true);
+  mirrorNavigation();
+  memo_->save();
+}
+
+void MainWindow::offerReportToMemo(const QString& report, int caller) {
+  if (ask(QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"), QMessageBox::Yes | QMessageBox::No) ==
+      QMessageBox::Yes)
+    appendToMemo(report, caller);
+}
+
+void MainWindow::setAlwaysOnTop(bool on) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (visible) show();
+}
+
+QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons) {
+  setAlwaysOnTop(false);
+  const QMessageBox::StandardButton answer = question_(this, text, buttons);
+  if (settings_->alwaysOnTop()) setAlwaysOnTop(true);
+  return answer;
+}
+
+bool MainWindow::mayClose() {
+  if (!memo_->isModified()) return true;
+  switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      memo_->save();
+      return true;
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (mayClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, windowBackground(size(), devicePixelRatioF()));
+}
+
+// No title bar: the background itself moves the window.
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+  QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+  dragging_ = false;
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace zanpo::app

@@ -1,0 +1,73 @@
+#pragma once
+// The one window: navigation, the ten pages, start-up and close. It owns the
+// kill state and the pages and wires them together; no page reaches into
+// another page's controls.
+#include <QWidget>
+#include <array>
+
+#include "app/navigation.h"
+#include "app/question.h"
+#include "app/picking_core.h"
+#include "io/program_dir.h"
+
+class QLabel;
+class QStackedWidget;
+
+namespace zanpo::app {
+
+class MemoPage;
+class PickingPage;
+class PictureButton;
+class SettingsPage;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion());
+
+  // Settings, memo and tooltips; run once the window exists.
+  void startUp();
+
+  void showPage(int button);
+  void selectPageIndex(int index);
+  void setNavigationEnabled(bool enabled);
+  // Switches to the memo page, appends the text and saves the memo; `caller`
+  // is the navigation button of the page the text comes from.
+  void appendToMemo(const QString& text, int caller);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildTitleStrip();
+  void buildPages(const ProgramDir& dir);
+  void mirrorNavigation();
+  void refreshTitle();
+  void pointerOver(int button);
+  void setAlwaysOnTop(bool on);
+  // Questions never hide behind a topmost window: always-on-top is off while
+  // one is asked and comes back only when the settings page asks for it.
+  QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons);
+  void offerReportToMemo(const QString& report, int caller);
+  bool mayClose();
+  void attachTooltips();
+
+  Question question_;
+  KillState killState_;
+  Navigation navigation_;
+  std::array<PictureButton*, kNavigationButtonCount> navigationButtons_{};
+  QLabel* titleLabel_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  PickingPage* picking_ = nullptr;
+  MemoPage* memo_ = nullptr;
+  SettingsPage* settings_ = nullptr;
+  QPoint dragOffset_;
+  bool dragging_ = false;
+};
+
+}  // namespace zanpo::app

@@ -1,0 +1,133 @@
+#include "app/memo_page.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/colour_value.h"
+#include "app/local_now.h"
+#include "app/status_note.h"
+#include "app/text_lines.h"
+
+namespace zanpo::app {
+namespace {
+
+const QString kSection = QStringLiteral("备忘录参数");
+
+// The memo font's flags, in the order they are read and written.
+struct FontFlag {
+  const char* key;
+  bool (QFont::*get)() const;
+  void (QFont::*set)(bool);
+};
+constexpr FontFlag kFontFlags[] = {
+    {"加粗", &QFont::bold, &QFont::setBold},
+    {"倾斜", &QFont::italic, &QFont::setItalic},
+    {"删除线", &QFont::strikeOut, &QFont::setStrikeOut},
+    {"下划线", &QFont::underline, &QFont::setUnderline},
+};
+
+QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(place);
+  return b;
+}
+
+}  // namespace
+
+MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)), memo_(std::move(memo)) {
+  editor_ = new QPlainTextEdit(this);
+  editor_->setObjectName("D编辑框");
+  editor_->setGeometry(10, 10, 770, 480);
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  buildContextMenu();
+  connect(editor_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { menu_->exec(editor_->viewport()->mapToGlobal(at)); });
+
+  fontDialog_ = new QFontDialog(this);
+  fontDialog_->setObjectName("D通用对话框");
+  connect(button("D按钮_设置字体", QStringLiteral("设置字体"), {10, 500, 100, 30}, this), &QPushButton::clicked,
+          this, &MemoPage::chooseFont);
+  connect(button("D按钮_插入日期时间", QStringLiteral("插入日期时间"), {120, 500, 110, 30}, this),
+          &QPushButton::clicked, this, [this] {
+            appendText(QStringLiteral("\r\n【%1】\r\n").arg(QString::fromStdString(dateTimeText(localNow()))));
+          });
+  autoBackup_ = new QCheckBox(QStringLiteral("自动备份"), this);
+  autoBackup_->setObjectName("D选择框_自动备份");
+  autoBackup_->setGeometry(244, 505, 90, 20);
+  connect(autoBackup_, &QCheckBox::clicked, this,
+          [this](bool on) { settings_.writeBool(kSection, QStringLiteral("自动备份"), on); });
+  note_ = new StatusNote(this, "D标签_备忘录提示", "D时钟3", {340, 500, 320, 30});
+  connect(button("D按钮_保存", QStringLiteral("保　存"), {670, 500, 110, 30}, this), &QPushButton::clicked, this,
+          &MemoPage::save);
+}
+
+void MemoPage::buildContextMenu() {
+  menu_ = new QMenu(this);
+  menu_->setObjectName("D菜单");
+  menu_->addAction(QStringLiteral("★将所选号码在挑码面版上显示★"), this,
+                   [this] { emit showOnPickingPage(editor_->textCursor().selectedText()); });
+  menu_->addSeparator();
+  menu_->addAction(QStringLiteral("撤消(&Z)"), editor_, &QPlainTextEdit::undo);
+  menu_->addSeparator();
+  menu_->addAction(QStringLiteral("剪切(&X)"), editor_, &QPlainTextEdit::cut);
+  menu_->addAction(QStringLiteral("复制(&C)"), editor_, &QPlainTextEdit::copy);
+  menu_->addAction(QStringLiteral("粘贴(&V)"), editor_, &QPlainTextEdit::paste);
+  menu_->addAction(QStringLiteral("删除(&D)"), editor_, [this] { editor_->textCursor().removeSelectedText(); });
+  menu_->addSeparator();
+  menu_->addAction(QStringLiteral("全选(&A)"), editor_, &QPlainTextEdit::selectAll);
+}
+
+void MemoPage::load() {
+  QFont font;
+  for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(kSection, flag.key));
+  autoBackup_->setChecked(settings_.readBool(kSection, QStringLiteral("自动备份")));
+  const QString face = settings_.read(kSection, QStringLiteral("字体名称"));
+  if (!face.isEmpty()) font.setFamily(face);
+  const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
+  if (size > 0) font.setPointSize(size);
+  setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
+  editor_->setPlainText(toWidgetText(memo_.load()));
+  editor_->document()->setModified(false);
+}
+
+void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
+  editor_->setFont(font);
+  colour_ = colour;
+  // The editor's own sheet wins over the window's colour scheme.
+  editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(colour.name()));
+}
+
+void MemoPage::chooseFont() {
+  if (fontDialog_->exec() != QDialog::Accepted) return;
+  const QFont font = fontDialog_->selectedFont();
+  QColor colour = QColorDialog::getColor(colour_, this, QStringLiteral("字体颜色"));
+  if (!colour.isValid()) colour = colour_;
+  setMemoFont(font, colour);
+  for (const FontFlag& flag : kFontFlags) settings_.writeBool(kSection, flag.key, (font.*flag.get)());
+  settings_.write(kSection, QStringLiteral("字体名称"), font.family());
+  settings_.writeNumber(kSection, QStringLiteral("字体大小"), font.pointSize());
+  settings_.writeNumber(kSection, QStringLiteral("字体颜色"), int(valueOfColour(colour)));
+}
+
+void MemoPage::appendText(const QString& text) {
+  editor_->moveCursor(QTextCursor::End);
+  editor_->insertPlainText(toWidgetText(text));
+  editor_->ensureCursorVisible();
+}
+
+bool MemoPage::save() {
+  const bool saved = memo_.save(toFileText(editor_->toPlainText()), autoBackup_->isChecked(), localNow());
+  note_->show(saved ? QStringLiteral("保存备忘录内容到文件成功！＾_＾")
+                    : QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
+  return saved;
+}
+
+bool MemoPage::isModified() const { return editor_->document()->isModified(); }
+
+}  // namespace zanpo::app

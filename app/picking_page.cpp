@@ -1,0 +1,265 @@
+#include "app/picking_page.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <map>
+#include <utility>
+
+#include "app/colour_value.h"
+#include "app/local_now.h"
+#include "app/picture_button.h"
+#include "app/text_lines.h"
+#include "app/zodiac_button.h"
+#include "core/numbers/zodiac.h"
+#include "app/picking_core.h"
+#include "core/text/number_text.h"
+
+namespace zanpo::app {
+namespace {
+
+// Board geometry: twelve columns 42 apart, the zodiac button on top and the
+// slot's Numbers below it.
+constexpr int kBoardLeft = 20;
+constexpr int kColumnPitch = 42;
+constexpr int kZodiacTop = 10;
+constexpr int kFirstNumberTop = 48;
+constexpr int kRowPitch = 38;
+constexpr int kRemainingTickMs = 100;
+
+// The copy button moves aside so that it never covers 49.
+constexpr int copyButtonLeft(BoardArrangement a) { return a == BoardArrangement::Zodiac ? 20 : 272; }
+
+// The text kill group grows with the focus of its text box.
+constexpr int kListGroupHeight = 68, kListGroupGrownHeight = 290;
+constexpr int kListBoxHeight = 34, kListBoxGrownHeight = 255;
+constexpr int kListBoxTop = 22;
+
+// Filter boxes start below the group box caption.
+constexpr int kFilterFirstRowTop = 14;
+constexpr int kFilterSideMargin = 6;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), state_(state) {
+  QFont pageFont = font();
+  pageFont.setPixelSize(12);
+  setFont(pageFont);
+  buildBoard();
+  buildFilters();
+  buildListGroup();
+
+  tick_ = new QTimer(this);
+  tick_->setObjectName("A时钟1");
+  connect(tick_, &QTimer::timeout, this, [this] {
+    refreshRemaining();
+    emit ticked();
+  });
+  tick_->start(kRemainingTickMs);
+  showState();
+}
+
+void PickingPage::buildBoard() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    auto* button = new ZodiacButton(QStringLiteral("肖%1").arg(qs(twoDigit(slot))), qs(animalOfSlot(slot)), this);
+    button->resize(kBallSize, kBallSize);
+    connect(button, &QAbstractButton::clicked, this, [this, slot] {
+      state_.clickZodiac(slot);
+      showState();
+    });
+    zodiacButtons_[slot - 1] = button;
+  }
+  for (Number n = 1; n <= kNumberCount; ++n) {
+    auto* button = new PictureButton(QStringLiteral("H%1").arg(qs(twoDigit(n))), QRect(0, 0, kBallSize, kBallSize),
+                                     [n](ButtonLook, qreal dpr) { return ballPicture(n, dpr); }, this);
+    button->setFocusPolicy(Qt::StrongFocus);
+    connect(button, &QAbstractButton::clicked, this, [this, n] {
+      state_.clickNumber(n);
+      showState();
+    });
+    numberButtons_[n - 1] = button;
+  }
+
+  remaining_ = new QLabel(QStringLiteral("号码剩余："), this);
+  remaining_->setObjectName("A标签10");
+  remaining_->setGeometry(150, 200, 112, 36);
+  QFont big = remaining_->font();
+  big.setPixelSize(15);
+  big.setBold(true);
+  remaining_->setFont(big);
+
+  auto* reset = new QPushButton(QStringLiteral("复　位"), this);
+  reset->setObjectName("A按钮_复位");
+  reset->setGeometry(399, 203, 120, 30);
+  connect(reset, &QPushButton::clicked, this, [this] {
+    state_.reset();
+    showState();
+  });
+
+  copyButton_ = new QPushButton(QStringLiteral("复制剩余号码"), this);
+  copyButton_->setObjectName("A按钮_复制剩余号码");
+  copyButton_->resize(120, 30);
+  connect(copyButton_, &QPushButton::clicked, this, &PickingPage::copyResult);
+
+  auto* separator = new QFrame(this);
+  separator->setObjectName("A分隔条");
+  separator->setFrameShape(QFrame::HLine);
+  separator->setFrameShadow(QFrame::Sunken);
+  separator->setGeometry(20, 238, 748, 4);
+
+  // Stands in for the maker's software page until the web views are built.
+  auto* web = new QLabel(QStringLiteral("砚溪挑码助手2015"), this);
+  web->setObjectName("A超文本浏览框");
+  web->setGeometry(526, 13, 243, 220);
+  web->setAlignment(Qt::AlignCenter);
+  web->setFrameShape(QFrame::StyledPanel);
+
+  setArrangement(BoardArrangement::Number);
+}
+
+void PickingPage::buildFilters() {
+  std::array<QGroupBox*, kFilterGroups.size()> groups{};
+  for (std::size_t g = 0; g < kFilterGroups.size(); ++g) {
+    const FilterGroup& spec = kFilterGroups[g];
+    auto* box = new QGroupBox(qs(spec.caption), this);
+    box->setObjectName(qs(spec.objectName));
+    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    groups[g] = box;
+  }
+  // A row's cells are spread evenly over the group box; the row labels of
+  // 杀五行 take the last cell of their row.
+  std::map<std::pair<int, int>, int> cellsInRow;
+  for (const FilterSpec& f : kFilters) ++cellsInRow[{f.group, f.row}];
+  for (const FilterRowLabel& l : kFilterRowLabels) ++cellsInRow[{l.group, l.row}];
+  std::map<std::pair<int, int>, int> nextCell;
+  auto place = [&](QWidget* w, int group, int row) {
+    const int cells = cellsInRow[{group, row}];
+    const int cell = nextCell[{group, row}]++;
+    const int inner = kFilterGroups[group].width - 2 * kFilterSideMargin;
+    w->setGeometry(kFilterSideMargin + cell * inner / cells, kFilterFirstRowTop + row * kFilterRowPitch,
+                   inner / cells, kFilterBoxHeight);
+  };
+  for (std::size_t i = 0; i < kFilterCount; ++i) {
+    const FilterSpec& f = kFilters[i];
+    auto* box = new QCheckBox(qs(f.caption), groups[f.group]);
+    box->setObjectName(qs(f.objectName));
+    place(box, f.group, f.row);
+    connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+      state_.setFilter(i, checked);
+      showState();
+    });
+    filterBoxes_[i] = box;
+  }
+  for (const FilterRowLabel& l : kFilterRowLabels) {
+    auto* label = new QLabel(qs(l.caption), groups[l.group]);
+    label->setObjectName(qs(l.objectName));
+    place(label, l.group, l.row);
+  }
+}
+
+void PickingPage::buildListGroup() {
+  listGroup_ = new QGroupBox(QStringLiteral("杀码、出码"), this);
+  listGroup_->setObjectName("A分组框16");
+  listGroup_->setGeometry(472, 245, 296, kListGroupHeight);
+
+  listBox_ = new QPlainTextEdit(toWidgetText(qs(kListBoxInitialText)), listGroup_);
+  listBox_->setObjectName("A编辑框_杀码出码");
+  listBox_->setGeometry(6, kListBoxTop, 200, kListBoxHeight);
+  listBox_->installEventFilter(this);
+
+  killMode_ = new QRadioButton(QStringLiteral("杀码"), listGroup_);
+  killMode_->setObjectName("A单选框_杀码");
+  killMode_->setGeometry(212, 16, 40, 16);
+  killMode_->setChecked(true);
+  keepMode_ = new QRadioButton(QStringLiteral("出码"), listGroup_);
+  keepMode_->setObjectName("A单选框_出码");
+  keepMode_->setGeometry(252, 16, 40, 16);
+
+  accumulate_ = new QCheckBox(QStringLiteral("累计"), listGroup_);
+  accumulate_->setObjectName("A选择框_累计");
+  accumulate_->setGeometry(212, 40, 40, 16);
+  auto* apply = new QPushButton(QStringLiteral("确定"), listGroup_);
+  apply->setObjectName("A按钮_确定");
+  apply->setGeometry(252, 36, 38, 24);
+  connect(apply, &QPushButton::clicked, this, &PickingPage::applyListBox);
+}
+
+bool PickingPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listBox_) {
+    if (event->type() == QEvent::FocusIn) setListBoxGrown(true);
+    if (event->type() == QEvent::FocusOut) setListBoxGrown(false);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PickingPage::setListBoxGrown(bool grown) {
+  listGroup_->resize(listGroup_->width(), grown ? kListGroupGrownHeight : kListGroupHeight);
+  listBox_->resize(listBox_->width(), grown ? kListBoxGrownHeight : kListBoxHeight);
+  // Grown, it covers the filter groups below it.
+  listGroup_->raise();
+}
+
+void PickingPage::setArrangement(BoardArrangement arrangement) {
+  arrangement_ = arrangement;
+  const auto& columns = boardColumns(arrangement);
+  for (int c = 0; c < kSlotCount; ++c) {
+    const int slot = columns[c].slot;
+    const int left = kBoardLeft + kColumnPitch * c;
+    zodiacButtons_[slot - 1]->move(left, kZodiacTop);
+    int row = 0;
+    for (Number n : numbersOfSlot(slot)) numberButtons_[n - 1]->move(left, kFirstNumberTop + kRowPitch * row++);
+  }
+  copyButton_->move(copyButtonLeft(arrangement), 203);
+}
+
+void PickingPage::applyListBox() {
+  applyList(state_, listBox_->toPlainText().toStdString(),
+            killMode_->isChecked() ? ListMode::Kill : ListMode::Keep, accumulate_->isChecked());
+  showState();
+}
+
+void PickingPage::keepListed(const QString& text) {
+  listBox_->setPlainText(toWidgetText(text));
+  keepMode_->setChecked(true);
+  applyListBox();
+}
+
+void PickingPage::copyResult() {
+  const std::string report = pickingReport(state_, arrangement_, numbersOnly_,
+                                           window()->windowTitle().toStdString(), localNow());
+  const QString text = QString::fromStdString(report);
+  QGuiApplication::clipboard()->setText(text);
+  emit resultCopied(text);
+}
+
+void PickingPage::showState() {
+  for (Number n = 1; n <= kNumberCount; ++n) {
+    const bool killed = state_.isKilled(n);
+    if (((shownKilled_ & bitOf(n)) != 0) == killed) continue;
+    numberButtons_[n - 1]->setPicture([n, killed](ButtonLook, qreal dpr) {
+      return killed ? killedPicture(dpr) : ballPicture(n, dpr);
+    });
+  }
+  shownKilled_ = state_.killedMask();
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    zodiacButtons_[slot - 1]->setChecked(state_.isDown(slot));
+    zodiacButtons_[slot - 1]->setHoverColour(colourOfValue(state_.pointerOverCaptionColour(slot)));
+  }
+  for (std::size_t i = 0; i < kFilterCount; ++i) filterBoxes_[i]->setChecked(state_.isChecked(i));
+}
+
+void PickingPage::refreshRemaining() {
+  remaining_->setText(QStringLiteral("号码剩余：%1码").arg(state_.remainingCount()));
+}
+
+}  // namespace zanpo::app

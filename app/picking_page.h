@@ -1,0 +1,72 @@
+#pragma once
+// Page 首页: the board of zodiac and number buttons, the 132 filters, the
+// remaining count, the text kill group and the copy button. It shows the
+// KillState that MainWindow owns and changes it only through the core's
+// operations.
+#include <QWidget>
+#include <array>
+
+#include "app/picking_core.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace zanpo::app {
+
+class PictureButton;
+class ZodiacButton;
+
+class PickingPage : public QWidget {
+  Q_OBJECT
+ public:
+  PickingPage(KillState& state, QWidget* parent);
+
+  void setArrangement(BoardArrangement arrangement);
+  BoardArrangement arrangement() const { return arrangement_; }
+  void setNumbersOnlyReport(bool numbersOnly) { numbersOnly_ = numbersOnly; }
+  // Puts the text into the list box and keeps exactly its Numbers, as if the
+  // user had chosen 出码 and pressed 确定.
+  void keepListed(const QString& text);
+
+ signals:
+  // After every 100 ms refresh of the remaining label.
+  void ticked();
+  // The report is on the clipboard; MainWindow offers it to the memo.
+  void resultCopied(const QString& report);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildBoard();
+  void buildFilters();
+  void buildListGroup();
+  void applyListBox();
+  void copyResult();
+  void showState();
+  void refreshRemaining();
+  void setListBoxGrown(bool grown);
+
+  KillState& state_;
+  BoardArrangement arrangement_ = BoardArrangement::Number;
+  bool numbersOnly_ = false;
+  std::array<ZodiacButton*, 12> zodiacButtons_{};
+  std::array<PictureButton*, 49> numberButtons_{};
+  NumberMask shownKilled_ = 0;
+  std::array<QCheckBox*, kFilterCount> filterBoxes_{};
+  QLabel* remaining_ = nullptr;
+  QPushButton* copyButton_ = nullptr;
+  QGroupBox* listGroup_ = nullptr;
+  QPlainTextEdit* listBox_ = nullptr;
+  QRadioButton* killMode_ = nullptr;
+  QRadioButton* keepMode_ = nullptr;
+  QCheckBox* accumulate_ = nullptr;
+  QTimer* tick_ = nullptr;
+};
+
+}  // namespace zanpo::app

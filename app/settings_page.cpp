@@ -1,0 +1,191 @@
+#include "app/settings_page.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/skins.h"
+#include "app/status_note.h"
+#include "core/site.h"
+#include "core/version/version_file.h"
+
+namespace zanpo::app {
+namespace {
+
+const QString kSoftware = QStringLiteral("软件设置参数");
+
+// The option boxes that are saved as booleans, in the order they are written
+// after 风格 and 排列, with the state that restoring the defaults gives them.
+struct OptionBox {
+  const char* name;
+  const char* section;
+  const char* key;
+  bool byDefault;
+};
+constexpr OptionBox kOptionBoxes[] = {
+    {"F选择框_挑码结果只显示号码", "软件设置参数", "显示", false},
+    {"F选择框_开奖记录显示详细项目", "开奖记录参数", "开奖记录显示详细项目", false},
+    {"F选择框_统计时过滤括号内容", "统计器", "统计时过滤括号内容", true},
+};
+
+constexpr const char* kOnTopBox = "F选择框_窗口置顶";
+constexpr const char* kZodiacArrangementBox = "F选择框_挑码面版排列1";
+constexpr const char* kNumberArrangementBox = "F选择框_挑码面版排列2";
+
+QCheckBox* checkBox(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
+  auto* b = new QCheckBox(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(place);
+  return b;
+}
+
+QGroupBox* group(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
+  auto* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  g->setGeometry(place);
+  return g;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent), path_(settingsPath), settings_(settingsPath) {
+  connect(checkBox(kOnTopBox, QStringLiteral("窗口置顶"), {30, 20, 120, 20}, this), &QCheckBox::clicked, this,
+          &SettingsPage::alwaysOnTopChanged);
+
+  QGroupBox* styles = group("F分组框2", QStringLiteral("软件风格"), {30, 50, 340, 56}, this);
+  for (int s = 0; s < int(kStyles.size()); ++s) {
+    styleBoxes_[s] = checkBox(kStyles[s].box, QString::fromUtf8(kStyles[s].caption), {12 + 80 * s, 24, 78, 20}, styles);
+    connect(styleBoxes_[s], &QCheckBox::clicked, this, [this, s](bool checked) { clickStyle(s, checked); });
+  }
+
+  QGroupBox* board = group("F分组框3", QStringLiteral("挑码面版排列方式"), {30, 116, 340, 92}, this);
+  connect(checkBox(kZodiacArrangementBox, QStringLiteral("挑码面版按“鼠牛虎兔龙蛇”排列"), {12, 22, 310, 20}, board),
+          &QCheckBox::clicked, this, [this](bool checked) {
+            showArrangement(checked ? BoardArrangement::Zodiac : BoardArrangement::Number);
+          });
+  connect(checkBox(kNumberArrangementBox, QStringLiteral("挑码面版按“010203040506”排列"), {12, 44, 310, 20}, board),
+          &QCheckBox::clicked, this, [this](bool checked) {
+            showArrangement(checked ? BoardArrangement::Number : BoardArrangement::Zodiac);
+          });
+  connect(checkBox(kOptionBoxes[0].name, QStringLiteral("挑码结果只显示号码"), {12, 66, 310, 20}, board),
+          &QCheckBox::toggled, this, &SettingsPage::numbersOnlyChanged);
+
+  QGroupBox* others = group("F分组框4", QStringLiteral("开奖记录、统计器"), {30, 218, 340, 70}, this);
+  checkBox(kOptionBoxes[2].name, QStringLiteral("统计时过滤括号内容"), {12, 22, 310, 20}, others);
+  checkBox(kOptionBoxes[1].name, QStringLiteral("开奖记录显示详细项目"), {12, 44, 310, 20}, others);
+
+  QGroupBox* about = group("F分组框1", QStringLiteral("软件信息"), {400, 20, 360, 268}, this);
+  about->setFocusPolicy(Qt::StrongFocus);
+  auto* info = new QLabel(about);
+  info->setGeometry(14, 26, 332, 230);
+  info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  info->setWordWrap(true);
+  info->setTextFormat(Qt::RichText);
+  info->setOpenExternalLinks(true);
+  const QString server = QString::fromUtf8(site::kDefaultServer.data(), qsizetype(site::kDefaultServer.size()));
+  info->setText(QStringLiteral("软件版本：2015 build %1<br><br>%2<br><br>%3<br><br><a href=\"%4\">访问官方网站</a>")
+                    .arg(QString::fromUtf8(kBuildDate.data(), qsizetype(kBuildDate.size())),
+                         QString::fromUtf8(site::kSignature.data(), qsizetype(site::kSignature.size())),
+                         QString::fromUtf8(site::kContactLine.data(), qsizetype(site::kContactLine.size())), server));
+
+  auto* saveButton = new QPushButton(QStringLiteral("保　存"), this);
+  saveButton->setObjectName("F按钮_保存");
+  saveButton->setGeometry(30, 306, 120, 30);
+  connect(saveButton, &QPushButton::clicked, this, &SettingsPage::save);
+  auto* defaults = new QPushButton(QStringLiteral("恢复为默认设置"), this);
+  defaults->setObjectName("F按钮_恢复为默认设置");
+  defaults->setGeometry(170, 306, 140, 30);
+  connect(defaults, &QPushButton::clicked, this, &SettingsPage::restoreDefaults);
+  note_ = new StatusNote(this, "F标签_软件设置提示", "F时钟", {330, 306, 430, 30});
+
+  // How the page stands before the settings are read.
+  showDefaults();
+  box(kOptionBoxes[2].name)->setChecked(false);
+}
+
+QCheckBox* SettingsPage::box(const char* name) const { return findChild<QCheckBox*>(QString::fromUtf8(name)); }
+
+bool SettingsPage::alwaysOnTop() const { return box(kOnTopBox)->isChecked(); }
+
+void SettingsPage::checkOnlyStyle(int style) {
+  for (int s = 0; s < int(styleBoxes_.size()); ++s) styleBoxes_[s]->setChecked(s == style);
+}
+
+void SettingsPage::clickStyle(int style, bool nowChecked) {
+  // Clicking the style in use moves on round the ring, so one is always chosen.
+  const int chosen = nowChecked ? style : (style + 1) % int(styleBoxes_.size());
+  checkOnlyStyle(chosen);
+  emit styleChosen(chosen);
+}
+
+void SettingsPage::showArrangement(BoardArrangement arrangement) {
+  const bool zodiac = arrangement == BoardArrangement::Zodiac;
+  box(kZodiacArrangementBox)->setChecked(zodiac);
+  box(kNumberArrangementBox)->setChecked(!zodiac);
+  emit arrangementChosen(arrangement);
+}
+
+void SettingsPage::load() {
+  if (!QFileInfo::exists(path_)) {
+    // A first start: the defaults reach the file now and the window from the
+    // next start on, except the style.
+    settings_.restoreDefaults();
+    showDefaults();
+    emit styleChosen(kBlueStyle);
+    return;
+  }
+  const bool onTop = settings_.readBool(kSoftware, QStringLiteral("置顶"));
+  box(kOnTopBox)->setChecked(onTop);
+  emit alwaysOnTopChanged(onTop);
+
+  const QString style = settings_.read(kSoftware, QStringLiteral("风格"));
+  int chosen = -1;
+  for (int s = 0; s < int(kStyles.size()); ++s)
+    if (style == QString::fromUtf8(kStyles[s].settingsValue)) chosen = s;
+  if (style.isEmpty()) chosen = kStandardStyle;
+  // An unknown style name leaves the boxes alone and the standard look on.
+  if (chosen >= 0) checkOnlyStyle(chosen);
+  emit styleChosen(chosen >= 0 ? chosen : kStandardStyle);
+
+  showArrangement(settings_.read(kSoftware, QStringLiteral("排列")) == QStringLiteral("生肖")
+                      ? BoardArrangement::Zodiac
+                      : BoardArrangement::Number);
+  for (const OptionBox& option : kOptionBoxes)
+    box(option.name)->setChecked(settings_.readBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key)));
+}
+
+void SettingsPage::save() {
+  bool saved = settings_.writeBool(kSoftware, QStringLiteral("置顶"), alwaysOnTop());
+  for (int s = 0; s < int(kStyles.size()); ++s)
+    if (styleBoxes_[s]->isChecked())
+      saved &= settings_.write(kSoftware, QStringLiteral("风格"), QString::fromUtf8(kStyles[s].settingsValue));
+  if (box(kZodiacArrangementBox)->isChecked())
+    saved &= settings_.write(kSoftware, QStringLiteral("排列"), QStringLiteral("生肖"));
+  if (box(kNumberArrangementBox)->isChecked())
+    saved &= settings_.write(kSoftware, QStringLiteral("排列"), QStringLiteral("号码"));
+  for (const OptionBox& option : kOptionBoxes)
+    saved &= settings_.writeBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key),
+                                 box(option.name)->isChecked());
+  note_->show(saved ? QStringLiteral("保存成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
+}
+
+void SettingsPage::restoreDefaults() {
+  const bool saved = settings_.restoreDefaults();
+  showDefaults();
+  note_->show(saved ? QStringLiteral("恢复成默认设置成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
+}
+
+// Only the boxes: the style, the always-on-top state and the arrangement in
+// use stay until the boxes are clicked or the program starts again.
+void SettingsPage::showDefaults() {
+  box(kOnTopBox)->setChecked(true);
+  checkOnlyStyle(kBlueStyle);
+  box(kZodiacArrangementBox)->setChecked(false);
+  box(kNumberArrangementBox)->setChecked(true);
+  for (const OptionBox& option : kOptionBoxes) box(option.name)->setChecked(option.byDefault);
+}
+
+}  // namespace zanpo::app

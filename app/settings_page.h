@@ -1,0 +1,50 @@
+#pragma once
+// Page 软件设置: the live settings of the run. Its boxes take effect when
+// clicked; 保　存 writes them to the settings file and 恢复为默认设置 writes
+// the defaults. MainWindow applies what the page asks for (always on top,
+// style, board arrangement) to the window and the picking page.
+#include <QWidget>
+#include <array>
+
+#include "app/picking_core.h"
+#include "io/settings_file.h"
+
+class QCheckBox;
+
+namespace zanpo::app {
+
+class StatusNote;
+
+class SettingsPage : public QWidget {
+  Q_OBJECT
+ public:
+  // settingsPath: the settings file; its absence makes the load a first start.
+  SettingsPage(const QString& settingsPath, QWidget* parent);
+
+  // The settings load of start-up: on a first start the defaults are written
+  // and only the blue style is applied.
+  void load();
+  bool alwaysOnTop() const;
+
+ signals:
+  void alwaysOnTopChanged(bool on);
+  void styleChosen(int style);
+  void arrangementChosen(BoardArrangement arrangement);
+  void numbersOnlyChanged(bool numbersOnly);
+
+ private:
+  void clickStyle(int style, bool nowChecked);
+  void checkOnlyStyle(int style);
+  void showArrangement(BoardArrangement arrangement);
+  void save();
+  void restoreDefaults();
+  void showDefaults();
+  QCheckBox* box(const char* name) const;
+
+  QString path_;
+  SettingsFile settings_;
+  std::array<QCheckBox*, 4> styleBoxes_{};
+  StatusNote* note_;
+};
+
+}  // namespace zanpo::app

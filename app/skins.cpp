@@ -1,0 +1,51 @@
+#include "app/skins.h"
+
+#include <QWidget>
+
+namespace zanpo::app {
+namespace {
+
+struct Scheme {
+  const char* face;    // buttons and group boxes
+  const char* edge;
+  const char* accent;  // checked marks, pressed buttons, selections
+  const char* text;
+};
+
+// Style numbers 1 (blue), 2 (green), 3 (silver).
+constexpr std::array<Scheme, 3> kSchemes = {{
+    {"#e4eefb", "#7f9fcb", "#2f68b5", "#10284a"},
+    {"#e3f4e3", "#7fb48a", "#2e8b45", "#123d1c"},
+    {"#eeeff1", "#a0a5ad", "#6c737e", "#262a30"},
+}};
+
+constexpr const char* kTemplate = R"(
+QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1);
+  border: 1px solid %2; border-radius: 3px; color: %4; padding: 2px 6px; }
+QPushButton:hover { border-color: %3; }
+QPushButton:pressed { background: %2; }
+QGroupBox { border: 1px solid %2; border-radius: 4px; margin-top: 7px; color: %4; }
+QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
+QCheckBox, QRadioButton { color: %4; spacing: 3px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px;
+  border: 1px solid %2; background: white; }
+QRadioButton::indicator { border-radius: 6px; }
+QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: %3; border-color: %3; }
+QPlainTextEdit, QTextEdit { border: 1px solid %2; background: white; color: %4;
+  selection-background-color: %3; }
+QMenu { background: white; border: 1px solid %2; }
+QMenu::item:selected { background: %3; color: white; }
+QToolTip { border: 1px solid %2; background: %1; }
+)";
+
+}  // namespace
+
+QString styleSheetOf(int style) {
+  if (style == kStandardStyle) return {};
+  const Scheme& s = kSchemes[style - 1];
+  return QString::fromLatin1(kTemplate).arg(s.face, s.edge, s.accent, s.text);
+}
+
+void applyStyle(QWidget* window, int style) { window->setStyleSheet(styleSheetOf(style)); }
+
+}  // namespace zanpo::app
