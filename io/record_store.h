@@ -43,12 +43,14 @@ class RecordStore : public QObject {
     Replaced,     // the record file holds the answer; the page reloads and says
                   // kUpdated or kLatest after comparing the last draw
   };
+  Q_ENUM(UpdateResult)
   enum class RestoreResult {
     NoBackup,  // kNoBackup; files unchanged
     Failed,    // kRestoreFailed; files unchanged
     Restored,  // the backup is the record file now; the page says kRestoring
                // while it reloads, then kRestored
   };
+  Q_ENUM(RestoreResult)
 
   RecordStore(QString directory, QString server, QString passPhrase, Http& http,
               std::function<bool()> isOnline = isProbablyOnline, QObject* parent = nullptr);

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "io/http.h"
+#include "io/record_store.h"
+#include "tests/io/support/failing_renames.h"
+#include "tests/io/support/record_answers.h"
+#include "tests/io/support/temp_files.h"
+#include "tests/io/support/test_server.h"
+#include "tests/io/support/wait.h"
+
+namespace zanpo {
+namespace {
+
+using Result = RecordStore::UpdateResult;
+using Restore = RecordStore::RestoreResult;
+using test::Response;
+using Bytes = std::optional<QByteArray>;  // nothing: no such file
+
+const QByteArray kOld = test::recordAnswer(400, "2015017");
+const QByteArray kBackup = test::recordAnswer(300, "2015016");
+const QByteArray kNew = test::recordAnswer(500, "2015018");
+const QByteArray kNewer = test::recordAnswer(600, "2015019");
+
+class RecordStoreTest : public ::testing::Test {
+ protected:
+  RecordStoreTest() { http.setTimeout(300); }
+
+  RecordStore store(bool online = true, const QString& passPhrase = {}) {
+    return RecordStore(dir.path(), server.address(), passPhrase, http, [online] { return online; });
+  }
+
+  void place(const Bytes& current, const Bytes& backup) {
+    for (const auto& [path, bytes] : {std::pair{currentPath(), current}, {backupPath(), backup}}) {
+      QFile::remove(path);
+      if (bytes) test::writeBytes(path, *bytes);
+    }
+  }
+
+  // Runs one update against `answer` and returns its result.
+  Result update(RecordStore& records, const Response& answer, int* checkingCount = nullptr) {
+    server.serve(QString::fromUtf8(RecordStore::kResourcePath), answer);
+    QSignalSpy checking(&records, &RecordStore::checking);
+    QSignalSpy updated(&records, &RecordStore::updated);
+    records.update();
+    const Result result = test::waitFor(updated).value(0).value<Result>();
+    if (checkingCount) *checkingCount = int(checking.size());
+    return result;
+  }
+
+  void expectFiles(const Bytes& current, const Bytes& backup) {
+    EXPECT_EQ(test::readBytes(currentPath()), current) << "record file";
+    EXPECT_EQ(test::readBytes(backupPath()), backup) << "backup";
+    // No temporary file is left behind.
+    EXPECT_EQ(test::namesIn(dir.path()).size(), int(current.has_value()) + int(backup.has_value()));
+  }
+
+  QString currentPath() const { return dir.filePath(QString::fromUtf8(RecordStore::kFileName)); }
+  QString backupPath() const { return dir.filePath(QString::fromUtf8(RecordStore::kBackupName)); }
+
+  QTemporaryDir dir;
+  test::TestServer server;
+  Http http;
+};
+
+TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
+  const QByteArray length1308 = test::recordAnswer(RecordStore::kRefusedLength, "2015018");
+  const QByteArray length1309 = test::recordAnswer(RecordStore::kRefusedLength + 1, "2015018");
+  const QByteArray length1307 = test::recordAnswer(RecordStore::kRefusedLength - 1, "2015018");
+  const QByteArray foreign = test::recordAnswer(500, "2015018", recordKey("另一个密钥"));
+  struct Case {
+    const char* name;
+    bool online;
+    Response answer;
+    Bytes current, backup;
+    Result result;
+    Bytes currentAfter, backupAfter;
+  };
+  const Case cases[] = {
+      {"offline", false, Response::ok(kNew), kOld, {}, Result::Offline, kOld, {}},
+      {"first update makes the backup", true, Response::ok(kNew), kOld, {}, Result::Replaced, kNew, kOld},
+      {"an existing backup is kept", true, Response::ok(kNew), kOld, kBackup, Result::Replaced, kNew, kBackup},
+      {"no record file yet: nothing to back up", true, Response::ok(kNew), {}, {}, Result::Replaced, kNew, {}},
+      {"1308 bytes refused", true, Response::ok(length1308), kOld, kBackup, Result::Refused, kOld, kBackup},
+      {"1309 bytes stored", true, Response::ok(length1309), kOld, {}, Result::Replaced, length1309, kOld},
+      {"1307 bytes stored", true, Response::ok(length1307), kOld, {}, Result::Replaced, length1307, kOld},
+      {"HTML page with 200", true, Response::ok(test::htmlErrorPage()), kOld, {}, Result::Refused, kOld, {}},
+      {"HTML page with 404", true, Response::withStatus(404, test::htmlErrorPage()), kOld, {}, Result::Refused, kOld, {}},
+      {"empty answer", true, Response::ok({}), kOld, kBackup, Result::Refused, kOld, kBackup},
+      {"answer cut short", true, Response::cutShort(kNew), kOld, {}, Result::Refused, kOld, {}},
+      {"silent server", true, Response::slow(), kOld, {}, Result::Refused, kOld, {}},
+      {"file for another key", true, Response::ok(foreign), kOld, {}, Result::Refused, kOld, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(c.current, c.backup);
+    RecordStore records = store(c.online);
+    int checking = 0;
+    EXPECT_EQ(update(records, c.answer, &checking), c.result);
+    EXPECT_EQ(checking, c.online ? 1 : 0);
+    expectFiles(c.currentAfter, c.backupAfter);
+  }
+}
+
+TEST_F(RecordStoreTest, InterruptedWritesLoseNothing) {
+  struct Case {
+    const char* name;
+    Bytes backup;
+    QString failingTarget;
+  };
+  const Case cases[] = {
+      {"record file write, no backup before", {}, currentPath()},
+      {"record file write, backup before", kBackup, currentPath()},
+      {"backup write", {}, backupPath()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(kOld, c.backup);
+    RecordStore records = store();
+    test::FailingRenames killed([&](const QString& target) { return target == c.failingTarget; });
+    EXPECT_EQ(update(records, Response::ok(kNew)), Result::WriteFailed);
+    expectFiles(kOld, c.backup);
+  }
+}
+
+TEST_F(RecordStoreTest, UpdateAndRestoreSequences) {
+  struct Step {
+    char action;  // 'u': update to the answer, 'r': restore
+    QByteArray answer;
+    int result;  // a Result for 'u', a Restore for 'r'
+    Bytes currentAfter, backupAfter;
+  };
+  struct Case {
+    const char* name;
+    Bytes current, backup;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"two updates: the backup holds the file from before the first",
+       kOld, {},
+       {{'u', kNew, int(Result::Replaced), kNew, kOld}, {'u', kNewer, int(Result::Replaced), kNewer, kOld}}},
+      {"update, restore, update: the restore consumed the backup",
+       kOld, {},
+       {{'u', kNew, int(Result::Replaced), kNew, kOld},
+        {'r', {}, int(Restore::Restored), kOld, {}},
+        {'u', kNewer, int(Result::Replaced), kNewer, kOld}}},
+      {"restore twice",
+       kOld, kBackup,
+       {{'r', {}, int(Restore::Restored), kBackup, {}}, {'r', {}, int(Restore::NoBackup), kBackup, {}}}},
+      {"restore without any file", {}, {}, {{'r', {}, int(Restore::NoBackup), {}, {}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(c.current, c.backup);
+    RecordStore records = store();
+    for (const Step& s : c.steps) {
+      if (s.action == 'u')
+        EXPECT_EQ(int(update(records, Response::ok(s.answer))), s.result);
+      else
+        EXPECT_EQ(int(records.restore()), s.result);
+      expectFiles(s.currentAfter, s.backupAfter);
+    }
+  }
+}
+
+TEST_F(RecordStoreTest, FailedRestoreKeepsBothFiles) {
+  place(kOld, kBackup);
+  test::FailingRenames killed([](const QString&) { return true; });
+  EXPECT_EQ(store().restore(), Restore::Failed);
+  expectFiles(kOld, kBackup);
+}
+
+TEST_F(RecordStoreTest, ReadsWithTheConfiguredPassPhrase) {
+  const QString passPhrase = QString::fromUtf8("另一个密钥");
+  const QByteArray file = test::recordAnswer(200, "2015018", recordKey(passPhrase.toStdString()));
+  place(file, {});
+  const RecordLines lines = store(true, passPhrase).read();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().substr(0, 16), "2015018 20150208");
+  EXPECT_EQ(store(true, passPhrase).read(), readRecordFile(file.toStdString(), recordKey(passPhrase.toStdString())));
+  QFile::remove(currentPath());
+  EXPECT_TRUE(store().read().empty());
+}
+
+}  // namespace
+}  // namespace zanpo
