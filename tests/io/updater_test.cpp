@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "io/gb18030_qt.h"
+#include "io/http.h"
+#include "io/updater.h"
+#include "tests/io/support/temp_files.h"
+#include "tests/io/support/test_server.h"
+#include "tests/io/support/wait.h"
+
+namespace zanpo {
+namespace {
+
+using test::Response;
+
+struct KeyPair {
+  QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
+  QByteArray secretKey{crypto_sign_SECRETKEYBYTES, '\0'};
+  KeyPair() {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium");
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
+                        reinterpret_cast<unsigned char*>(secretKey.data()));
+  }
+  QByteArray sign(const QByteArray& message) const {
+    QByteArray signature(crypto_sign_BYTES, '\0');
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(message.constData()),
+                         static_cast<unsigned long long>(message.size()),
+                         reinterpret_cast<const unsigned char*>(secretKey.constData()));
+    return signature;
+  }
+};
+
+// A program that records how many arguments it was started with.
+const QByteArray kNewProgram = "#!/bin/sh\necho $# > \"$(dirname \"$0\")/started\"\n" +
+                               QByteArray(4000, '#') + "\n";
+const QString kNewName = QString::fromUtf8("砚溪挑码助手2015 build 20150301.exe");
+
+class UpdaterTest : public ::testing::Test {
+ protected:
+  UpdaterTest() {
+    http.setTimeout(300);
+    test::writeBytes(running, "the running program");
+  }
+
+  void serve(const char* path, Response response) {
+    server.serve(QString::fromUtf8(path), std::move(response));
+  }
+
+  // Returns the arguments of versionChecked.
+  QList<QVariant> check(const QByteArray& versionFile) {
+    serve(Updater::kVersionPath, Response::ok(versionFile));
+    QSignalSpy checked(&updater, &Updater::versionChecked);
+    updater.checkVersion();
+    return test::waitFor(checked);
+  }
+
+  bool download(Response executable, Response signature) {
+    serve(Updater::kExecutablePath, std::move(executable));
+    serve(Updater::kSignaturePath, std::move(signature));
+    QSignalSpy finished(&updater, &Updater::downloadFinished);
+    updater.download();
+    return test::waitFor(finished).value(0).toBool();
+  }
+
+  QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir dir;
+  QString running = dir.filePath(QStringLiteral("Zanpo"));
+  test::TestServer server;
+  Http http;
+  KeyPair maker;
+  Updater updater{dir.path(), server.address(), running, http, maker.publicKey};
+};
+
+TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    bool newer;
+    QString date;
+    QStringList notes;
+  };
+  const Case cases[] = {
+      {"newer", "20150301 1.A@2.B\n", true, QStringLiteral("20150301"), {"1.A", "2.B"}},
+      {"newer, notes in GBK", "20150301 " + toGb18030(QString::fromUtf8("修复@新增")) + "\n", true,
+       QStringLiteral("20150301"), {QString::fromUtf8("修复"), QString::fromUtf8("新增")}},
+      {"equal", "20150208 1.A\n", false, {}, {}},
+      {"HTML page", test::htmlErrorPage(), false, {}, {}},
+      {"not eight digits", "2015031 1.A\n", false, {}, {}},
+      {"empty", {}, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QList<QVariant> result = check(c.answer);
+    ASSERT_EQ(result.size(), 3);
+    EXPECT_EQ(result[0].toBool(), c.newer);
+    EXPECT_EQ(result[1].toString(), c.date);
+    EXPECT_EQ(result[2].toStringList(), c.notes);
+    EXPECT_EQ(updater.newBuildDate(), c.date);
+  }
+  serve(Updater::kVersionPath, Response::withStatus(404, "20150301 1.A\n"));
+  QSignalSpy checked(&updater, &Updater::versionChecked);
+  updater.checkVersion();
+  EXPECT_FALSE(test::waitFor(checked).value(0).toBool());
+}
+
+TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenCompleteAndSignedByTheMaker) {
+  const KeyPair stranger;
+  struct Case {
+    const char* name;
+    Response executable;
+    Response signature;
+    bool verified;
+  };
+  const Case cases[] = {
+      {"signed", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram)), true},
+      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.sign(kNewProgram)), false},
+      {"signature of other bytes", Response::ok(kNewProgram), Response::ok(maker.sign("other")), false},
+      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(maker.sign(kNewProgram)), false},
+      {"signature missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
+      {"signature cut to 63 bytes", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram).left(63)), false},
+      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(maker.sign(kNewProgram)), false},
+      {"executable server silent", Response::slow(), Response::ok(maker.sign(kNewProgram)), false},
+  };
+  ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::writeBytes(file(Updater::kDownloadName), "left from an earlier run");
+    EXPECT_EQ(download(c.executable, c.signature), c.verified);
+    EXPECT_EQ(test::readBytes(file(Updater::kDownloadName)),
+              c.verified ? std::optional(kNewProgram) : std::nullopt);
+  }
+}
+
+TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
+  ASSERT_FALSE(check("20150208 1.A\n").value(0).toBool());
+  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram))));
+  EXPECT_FALSE(QFile::exists(file(Updater::kDownloadName)));
+}
+
+TEST_F(UpdaterTest, SwapInstallsAndStartsOnlyWhatThisRunVerified) {
+  const QString runningName = QFileInfo(running).fileName();
+  struct Case {
+    const char* name;
+    bool leftover;    // a "Zanpo.exe.tmp" from an earlier run
+    bool downloaded;  // a verified download in this run
+    bool started;
+    QStringList namesAfter;
+  };
+  const Case cases[] = {
+      {"no update file", false, false, false, {runningName, "Zanpo.exe.bak"}},
+      {"stale update file is deleted, never started", true, false, false, {runningName, "Zanpo.exe.bak"}},
+      {"verified download", false, true, true, {runningName + ".bak", kNewName, "started"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir caseDir;
+    const QString caseRunning = caseDir.filePath(runningName);
+    test::writeBytes(caseRunning, "the running program");
+    test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kOldBackupName)), "older");
+    Updater caseUpdater(caseDir.path(), server.address(), caseRunning, http, maker.publicKey);
+    serve(Updater::kVersionPath, Response::ok("20150301 1.A\n"));
+    QSignalSpy checked(&caseUpdater, &Updater::versionChecked);
+    caseUpdater.checkVersion();
+    test::waitFor(checked);
+    if (c.leftover) test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kDownloadName)), kNewProgram);
+    if (c.downloaded) {
+      serve(Updater::kExecutablePath, Response::ok(kNewProgram));
+      serve(Updater::kSignaturePath, Response::ok(maker.sign(kNewProgram)));
+      QSignalSpy finished(&caseUpdater, &Updater::downloadFinished);
+      caseUpdater.download();
+      ASSERT_TRUE(test::waitFor(finished).value(0).toBool());
+    }
+
+    EXPECT_EQ(caseUpdater.swapAtExit(), c.started);
+    const QString marker = caseDir.filePath(QStringLiteral("started"));
+    if (c.started) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return test::readBytes(marker).value_or("").endsWith('\n'); },
+                                  test::kSignalWaitMs));
+      EXPECT_EQ(test::readBytes(marker), QByteArray("0\n")) << "started with no arguments";
+      EXPECT_EQ(test::readBytes(caseDir.filePath(runningName + ".bak")), QByteArray("the running program"));
+      EXPECT_TRUE(QFileInfo(caseDir.filePath(kNewName)).isExecutable());
+    }
+    QStringList expected = c.namesAfter;
+    expected.sort();
+    EXPECT_EQ(test::namesIn(caseDir.path()), expected);
+  }
+}
+
+}  // namespace
+}  // namespace zanpo
