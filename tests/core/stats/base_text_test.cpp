@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "core/stats/base_text.h"
+
+namespace zanpo::stats {
+namespace {
+
+TEST(BracketFilter, RemovesSpansByTheRulesOfEachPair) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"05 【06 07】 08", "05  08"},
+      {"a(1\r\n2)b", "ab"},                 // line breaks inside a span go with it
+      {"【a【b】c】", "c】"},               // nesting of one kind is not tracked
+      {"【a(b】c)d", "c)d"},                // one kind at a time, in table order
+      {"【x】【【x】】", ""},               // a span goes wherever its text recurs
+      {"q【x】r【x】s", "qrs"},
+      {"（06)", "（06)"},                   // full width opens, half width closes: no pair
+      {") 05 (x)", ") 05 "},                // a stray closing bracket stays
+      {"05 (06", "05 (06"},                 // an unclosed opening bracket leaves the rest
+      {"(a) 05 (b", " 05 (b"},
+      {"《a》〈b〉［c］｛d｝「e」『f』〔g〕〖h〗<i>{j}[k]", ""},
+      {"]x[y", "]x[y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(removeBracketedContent(c.text), c.expected) << c.text;
+}
+
+TEST(BracketFilter, DeletionsThatJoinTextMakeNewSpansForLaterRounds) {
+  // Deleting "(b)" joins "(a" and ")" into "(a)", which the next round takes.
+  EXPECT_EQ(removeBracketedContent("(b) (a(b)) z"), "  z");
+  // The first span "(a(b)" recurs further on, where it is deleted in the same
+  // round; what is left there has no opening bracket for the pair.
+  EXPECT_EQ(removeBracketedContent("(a(b) x (a(b) y)"), " x  y)");
+}
+
+TEST(BaseText, AppendsTwoLineBreaksAndFiltersOnlyWhenAsked) {
+  EXPECT_EQ(formBaseText("", false), "\r\n\r\n");
+  EXPECT_EQ(formBaseText("", true), "\r\n\r\n");
+  EXPECT_EQ(formBaseText("【06】", false), "【06】\r\n\r\n");
+  EXPECT_EQ(formBaseText("【06】", true), "\r\n\r\n");
+  EXPECT_EQ(formBaseText("05 (06", true), "05 (06\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace zanpo::stats

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/stats/base_text.h"
+#include "core/stats/family_section.h"
+#include "core/stats/statistics_families.h"
+#include "core/stats/statistics_run.h"
+
+namespace zanpo::stats {
+namespace {
+
+// The section of the report that begins with "【title】", without the empty
+// line in front; empty when the report leaves it out.
+std::string sectionOf(const std::string& report, const std::string& title) {
+  const std::size_t start = report.find("【" + title + "】");
+  if (start == std::string::npos) return {};
+  const std::size_t end = report.find("\r\n\r\n", start);
+  return report.substr(start, end == std::string::npos ? std::string::npos : end + 2 - start);
+}
+
+bool hasLine(const std::string& section, const std::string& line) {
+  return ("\r\n" + section).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+std::string repeated(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+TEST(Statistics, WorkedExampleByteForByte) {
+  EXPECT_EQ(runStatistics("01 02 红双 马", false),
+            "【综合统计】(总次数:１５次)\r\n"
+            "〖００次〗03 04 05 06 07 09 10 11 13 15 16 17 19 20 21 22 23 25 27 28 29 31 32 33 35 36 37 39 41 "
+            "42 43 44 45 47 48 49  (共３６码)\r\n"
+            "〖０１次〗01 08 12 14 18 24 26 30 34 38 40 46  (共１２码)\r\n"
+            "〖０３次〗02  (共１码)\r\n"
+            "\r\n"
+            "【生肖统计】(总次数:１次)\r\n"
+            "〖００次〗鼠 牛 虎 兔 龙 蛇 羊 猴 鸡 狗 猪 \r\n"
+            "〖０１次〗马 \r\n"
+            "\r\n"
+            "【半波统计】(总次数:１次)\r\n"
+            "〖００次〗红单 蓝单 蓝双 绿单 绿双 \r\n"
+            "〖０１次〗红双 \r\n");
+}
+
+TEST(Statistics, NothingToCountLeavesTheNumberSectionAlone) {
+  std::string numbers;
+  for (int n = 1; n <= 49; ++n) numbers += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+  const std::string expected = "【综合统计】(总次数:０次)\r\n〖００次〗" + numbers + " (共４９码)\r\n";
+  for (const char* input : {"", "hello, 世界\r\n", "5 6 7 00 50 99", "【06】"}) {
+    EXPECT_EQ(runStatistics(input, true), expected) << input;
+  }
+}
+
+TEST(Statistics, SectionsShowWhatEachFamilyCounts) {
+  struct Case {
+    std::string input;
+    bool brackets;
+    std::string title;
+    std::string line;  // a whole line of the section; empty: the section is left out
+  };
+  const Case cases[] = {
+      {"红", false, "综合统计", "【综合统计】(总次数:１７次)"},
+      {"红", false, "波色统计", "〖００次〗绿 蓝 "},
+      {"红", false, "波色统计", "〖０１次〗红 "},
+      {"红双", false, "波色统计", ""},
+      {"红双", false, "单双统计", ""},
+      {"11合", false, "综合统计", "〖０１次〗29 38 47  (共３码)"},
+      {"11合", false, "合数统计", "〖０１次〗11合 "},
+      {"11合", false, "合数统计", "〖００次〗1合 2合 3合 4合 5合 6合 7合 8合 9合 10合 12合 13合 "},
+      {"3合尾", false, "合尾统计", "〖０１次〗3合尾 "},
+      {"3合尾", false, "合数统计", ""},
+      {"０头单", false, "半头统计", "〖０１次〗0头单 "},
+      {"０头单", false, "头数统计", ""},
+      {"０头单", false, "单双统计", "〖０１次〗单 "},
+      {"３余０", false, "综合统计", "【综合统计】(总次数:１６次)"},
+      {"３余０", false, "模三类统计", ""},
+      {"3余0", false, "模三类统计", "〖０１次〗3余0 "},
+      {"龍 馬", false, "生肖统计", "〖０１次〗龙 马 "},
+      {"龍馬", false, "生肖统计", "〖０１次〗龙 马 "},
+      {"鶏 兎", false, "综合统计", "〖０１次〗05 11 17 23 29 35 41 47  (共８码)"},
+      {repeated("马 ", 12), false, "生肖统计", "〖１２次〗马 "},
+      {repeated("马 ", 100), false, "生肖统计", "〖１００次〗马 "},
+      {"2014", false, "综合统计", "〖０１次〗01 14 20  (共３码)"},
+      {"20150208", false, "综合统计", "〖０２次〗20  (共１码)"},
+      {"20150208", false, "综合统计", "〖０１次〗01 02 08 15  (共４码)"},
+      {"０６", false, "综合统计", "〖０１次〗06  (共１码)"},
+      {"【06】", false, "综合统计", "〖０１次〗06  (共１码)"},
+      {"（06)", true, "综合统计", "〖０１次〗06  (共１码)"},
+      {") 05 (x)", true, "综合统计", "〖０１次〗05  (共１码)"},
+      {"05 (06", true, "综合统计", "〖０１次〗05 06  (共２码)"},
+      {"马13合", false, "综合统计", "〖０１次〗02 14 26 38 49  (共５码)"},
+  };
+  for (const auto& c : cases) {
+    const std::string section = sectionOf(runStatistics(c.input, c.brackets), c.title);
+    if (c.line.empty()) {
+      EXPECT_EQ(section, "") << c.input << " / " << c.title;
+    } else {
+      EXPECT_TRUE(hasLine(section, c.line)) << c.input << " / " << c.title << "\n" << section;
+    }
+  }
+}
+
+// The run counts piece by piece; each family counting the whole base text on
+// its own must give the same report, however names and deletions meet.
+std::string reportFamilyByFamily(const std::string& input, bool brackets) {
+  const std::string base = formBaseText(input, brackets);
+  std::string report;
+  for (const auto& family : statisticsFamilies()) report += sectionOfFamily(family, base).text;
+  return report;
+}
+
+TEST(Statistics, CountingPieceByPieceEqualsCountingTheWholeText) {
+  const std::vector<std::string> tricky = {
+      "红红单单 大大单双 13合尾 111合 0头头单 3余3余00 12合合 红 蓝双双",
+      "龍馬 鷄兎 紅單 藍雙 閤單 頭 餘 ０６ １１合 ３余０ 2015年02月08日 第０３３期",
+      "(红)双 【大】单 13(合)尾 x(1)1合",
+  };
+  const char* fragments[] = {"红", "蓝", "绿", "单", "双", "大", "小", "合", "尾", "头", "段", "余", "马",
+                             "龍", "單", "頭", "餘", "0",  "1",  "3",  "4",  "9",  "０", "６", "１",
+                             " ",  "，", "\r\n", "(", ")", "【", "】", "x",  "红单", "11合", "3余0", "金"};
+  std::mt19937 random(20150208);
+  std::vector<std::string> inputs = tricky;
+  for (int i = 0; i < 300; ++i) {
+    std::string input;
+    const int length = static_cast<int>(random() % 40);
+    for (int j = 0; j < length; ++j) input += fragments[random() % std::size(fragments)];
+    inputs.push_back(input);
+  }
+  for (const auto& input : inputs) {
+    for (bool brackets : {false, true}) {
+      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << input;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zanpo::stats
