@@ -1,6 +1,5 @@
 #include "io/memo_file.h"
 
-#include <QDir>
 #include <QFile>
 
 #include "io/atomic_file.h"
@@ -8,14 +7,14 @@
 
 namespace zanpo {
 
-MemoFile::MemoFile(QString directory) : directory_(std::move(directory)) {}
+MemoFile::MemoFile(ProgramDir directory) : directory_(std::move(directory)) {}
 
-QString MemoFile::path() const { return QDir(directory_).filePath(QString::fromUtf8(kFileName)); }
+QString MemoFile::path() const { return directory_.file(kFileName); }
 
 QString MemoFile::backupPath(const LocalDateTime& moment) const {
   const QString name = QStringLiteral("备忘录(") + QString::fromStdString(dateTimeText(moment)) +
                        QStringLiteral("--备份).txt");
-  return QDir(directory_).filePath(name);
+  return directory_.file(name);
 }
 
 QString MemoFile::load() const {

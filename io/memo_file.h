@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/text/date_time_text.h"
+#include "io/program_dir.h"
 
 namespace zanpo {
 
@@ -11,7 +12,7 @@ class MemoFile {
  public:
   static constexpr const char* kFileName = "备忘录.txt";
 
-  explicit MemoFile(QString directory);
+  explicit MemoFile(ProgramDir directory);
 
   // The memo text; empty when the file is missing or unreadable.
   QString load() const;
@@ -28,7 +29,7 @@ class MemoFile {
   QString backupPath(const LocalDateTime& moment) const;
 
  private:
-  QString directory_;
+  ProgramDir directory_;
 };
 
 }  // namespace zanpo

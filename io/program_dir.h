@@ -20,6 +20,7 @@ class ProgramDir {
   const QString& path() const { return path_; }
   // A file of the program directory: file("Zanpo.ini").
   QString file(const QString& name) const;
+  QString file(const char* utf8Name) const { return file(QString::fromUtf8(utf8Name)); }
 
  private:
   QString path_;

@@ -1,6 +1,5 @@
 #include "io/record_store.h"
 
-#include <QDir>
 #include <QFile>
 
 #include "io/atomic_file.h"
@@ -19,7 +18,7 @@ std::optional<QByteArray> readWhole(const QString& path) {
 
 }  // namespace
 
-RecordStore::RecordStore(QString directory, QString server, QString passPhrase, Http& http,
+RecordStore::RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,
                          std::function<bool()> isOnline, QObject* parent)
     : QObject(parent),
       directory_(std::move(directory)),
@@ -28,11 +27,9 @@ RecordStore::RecordStore(QString directory, QString server, QString passPhrase, 
       http_(http),
       isOnline_(std::move(isOnline)) {}
 
-QString RecordStore::path() const { return QDir(directory_).filePath(QString::fromUtf8(kFileName)); }
+QString RecordStore::path() const { return directory_.file(kFileName); }
 
-QString RecordStore::backupPath() const {
-  return QDir(directory_).filePath(QString::fromUtf8(kBackupName));
-}
+QString RecordStore::backupPath() const { return directory_.file(kBackupName); }
 
 bool RecordStore::exists() const { return QFile::exists(path()); }
 

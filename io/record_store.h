@@ -7,6 +7,7 @@
 
 #include "core/records/record_file.h"
 #include "io/online.h"
+#include "io/program_dir.h"
 
 namespace zanpo {
 
@@ -52,7 +53,7 @@ class RecordStore : public QObject {
   };
   Q_ENUM(RestoreResult)
 
-  RecordStore(QString directory, QString server, QString passPhrase, Http& http,
+  RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,
               std::function<bool()> isOnline = isProbablyOnline, QObject* parent = nullptr);
 
   QString path() const;
@@ -75,7 +76,7 @@ class RecordStore : public QObject {
  private:
   UpdateResult store(const QByteArray& answer) const;
 
-  QString directory_;
+  ProgramDir directory_;
   QString server_;
   std::string key_;
   Http& http_;

@@ -1,6 +1,5 @@
 #include "io/updater.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -10,7 +9,7 @@
 
 namespace zanpo {
 
-Updater::Updater(QString directory, QString server, QString runningExecutable, Http& http,
+Updater::Updater(ProgramDir directory, QString server, QString runningExecutable, Http& http,
                  QByteArray publicKey, QObject* parent)
     : QObject(parent),
       directory_(std::move(directory)),
@@ -18,10 +17,6 @@ Updater::Updater(QString directory, QString server, QString runningExecutable, H
       runningExecutable_(std::move(runningExecutable)),
       http_(http),
       publicKey_(std::move(publicKey)) {}
-
-QString Updater::file(const char* name) const {
-  return QDir(directory_).filePath(QString::fromUtf8(name));
-}
 
 void Updater::checkVersion() {
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)));
@@ -37,13 +32,13 @@ void Updater::checkVersion() {
 
 void Updater::download() {
   verified_ = false;
-  QFile::remove(file(kDownloadName));
+  QFile::remove(directory_.file(kDownloadName));
   if (newBuildDate_.isEmpty()) {
     emit downloadFinished(false);
     return;
   }
   Download* download =
-      http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)), file(kDownloadName));
+      http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)), directory_.file(kDownloadName));
   connect(download, &Download::progress, this, &Updater::downloadProgress);
   connect(download, &Download::finished, this, [this](bool complete) {
     if (complete)
@@ -56,7 +51,7 @@ void Updater::download() {
 void Updater::verifyDownload() {
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kSignaturePath)));
   connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& signature) {
-    QFile downloaded(file(kDownloadName));
+    QFile downloaded(directory_.file(kDownloadName));
     finishDownload(ok && downloaded.open(QIODevice::ReadOnly) &&
                    verifySignature(downloaded.readAll(), signature, publicKey_));
   });
@@ -64,12 +59,12 @@ void Updater::verifyDownload() {
 
 void Updater::finishDownload(bool verified) {
   verified_ = verified;
-  if (!verified) QFile::remove(file(kDownloadName));
+  if (!verified) QFile::remove(directory_.file(kDownloadName));
   emit downloadFinished(verified);
 }
 
 bool Updater::swapAtExit() {
-  const QString downloaded = file(kDownloadName);
+  const QString downloaded = directory_.file(kDownloadName);
   if (!QFile::exists(downloaded)) return false;
   const QString name = QString::fromStdString(updatedExecutableName(newBuildDate_.toStdString()));
   if (!verified_ || name.isEmpty()) {
@@ -77,9 +72,9 @@ bool Updater::swapAtExit() {
     QFile::remove(downloaded);
     return false;
   }
-  QFile::remove(file(kOldBackupName));
+  QFile::remove(directory_.file(kOldBackupName));
   QFile::rename(runningExecutable_, runningExecutable_ + QStringLiteral(".bak"));
-  const QString installed = QDir(directory_).filePath(name);
+  const QString installed = directory_.file(name);
   if (!replaceFile(downloaded, installed)) return false;
   QFile::setPermissions(installed, QFile::permissions(installed) | QFile::ExeOwner |
                                        QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);

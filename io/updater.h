@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "io/program_dir.h"
 #include "io/signature.h"
 
 namespace zanpo {
@@ -25,7 +26,7 @@ class Updater : public QObject {
   static constexpr const char* kDownloadFailed = "下载更新失败！@_@ 请重新下载或检查网络连接！";
 
   // `runningExecutable` is the file that the swap renames to ".bak".
-  Updater(QString directory, QString server, QString runningExecutable, Http& http,
+  Updater(ProgramDir directory, QString server, QString runningExecutable, Http& http,
           QByteArray publicKey = builtInUpdatePublicKey(), QObject* parent = nullptr);
 
   // Fetches the version file; `versionChecked` fires once. `newer` is false
@@ -55,11 +56,10 @@ class Updater : public QObject {
   void downloadFinished(bool verified);
 
  private:
-  QString file(const char* name) const;
   void verifyDownload();
   void finishDownload(bool verified);
 
-  QString directory_;
+  ProgramDir directory_;
   QString server_;
   QString runningExecutable_;
   Http& http_;

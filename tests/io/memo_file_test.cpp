@@ -19,7 +19,7 @@ const LocalDateTime kLater{2015, 2, 8, 9, 5, 4};
 class MemoFileTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
-  MemoFile memo{dir.path()};
+  MemoFile memo{ProgramDir(dir.path())};
 };
 
 TEST_F(MemoFileTest, LoadsGb18030TextAndMissingFileIsEmpty) {
@@ -65,7 +65,7 @@ TEST_F(MemoFileTest, SavesWithAndWithoutBackup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir caseDir;
-    const MemoFile file(caseDir.path());
+    const MemoFile file{ProgramDir(caseDir.path())};
     for (const Save& s : c.saves) EXPECT_TRUE(file.save(QString::fromUtf8(s.text), s.backup, s.at));
     EXPECT_EQ(readBytes(file.path()), toGb18030(QString::fromUtf8(c.memoAfter)));
     QStringList expectedNames{QFileInfo(file.path()).fileName()};
@@ -86,7 +86,7 @@ TEST_F(MemoFileTest, FailedSaveIsReportedAndThePreviousFileSurvives) {
   }
   EXPECT_EQ(readBytes(memo.path()), QByteArray("old"));
 
-  const MemoFile nowhere(dir.filePath(QStringLiteral("missing")));
+  const MemoFile nowhere{ProgramDir(dir.filePath(QStringLiteral("missing")))};
   EXPECT_FALSE(nowhere.save(QStringLiteral("text"), true, kMoment));
 }
 

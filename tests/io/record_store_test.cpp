@@ -30,7 +30,7 @@ class RecordStoreTest : public ::testing::Test {
   RecordStoreTest() { http.setTimeout(300); }
 
   RecordStore store(bool online = true, const QString& passPhrase = {}) {
-    return RecordStore(dir.path(), server.address(), passPhrase, http, [online] { return online; });
+    return RecordStore(ProgramDir(dir.path()), server.address(), passPhrase, http, [online] { return online; });
   }
 
   void place(const Bytes& current, const Bytes& backup) {

@@ -74,7 +74,7 @@ class UpdaterTest : public ::testing::Test {
   test::TestServer server;
   Http http;
   KeyPair maker;
-  Updater updater{dir.path(), server.address(), running, http, maker.publicKey};
+  Updater updater{ProgramDir(dir.path()), server.address(), running, http, maker.publicKey};
 };
 
 TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
@@ -163,7 +163,7 @@ TEST_F(UpdaterTest, SwapInstallsAndStartsOnlyWhatThisRunVerified) {
     const QString caseRunning = caseDir.filePath(runningName);
     test::writeBytes(caseRunning, "the running program");
     test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kOldBackupName)), "older");
-    Updater caseUpdater(caseDir.path(), server.address(), caseRunning, http, maker.publicKey);
+    Updater caseUpdater(ProgramDir(caseDir.path()), server.address(), caseRunning, http, maker.publicKey);
     serve(Updater::kVersionPath, Response::ok("20150301 1.A\n"));
     QSignalSpy checked(&caseUpdater, &Updater::versionChecked);
     caseUpdater.checkVersion();
