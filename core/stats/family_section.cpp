@@ -17,6 +17,29 @@ std::string countLabel(int count) {
   return std::string("〖") + (count < 10 ? "０" : "") + fullWidthDigits(count) + "次〗";
 }
 
+// A family's cells split once: counting runs for every distinct piece of text.
+struct PreparedFamily {
+  std::vector<std::string> members;
+  std::vector<std::string_view> removedFirst;
+  std::vector<std::string_view> countedFirst;
+  std::vector<bool> isCountedFirst;  // per member
+};
+
+const PreparedFamily& preparedFamily(const StatisticsFamily& family) {
+  static const std::vector<PreparedFamily> prepared = [] {
+    std::vector<PreparedFamily> out;
+    for (const auto& f : statisticsFamilies()) {
+      PreparedFamily p{memberTokens(f), words(f.removedFirst), words(f.countedFirst), {}};
+      for (const auto& m : p.members) {
+        p.isCountedFirst.push_back(std::find(p.countedFirst.begin(), p.countedFirst.end(), m) != p.countedFirst.end());
+      }
+      out.push_back(std::move(p));
+    }
+    return out;
+  }();
+  return prepared.at(static_cast<std::size_t>(&family - statisticsFamilies().data()));
+}
+
 }  // namespace
 
 ConvertedText convertText(std::string_view text) {
@@ -27,22 +50,22 @@ ConvertedText convertText(std::string_view text) {
 }
 
 std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText& text) {
+  const PreparedFamily& plan = preparedFamily(family);
   std::string working = family.halfWidth ? text.halfWidth : text.simplified;
-  for (auto name : words(family.removedFirst)) working = removeName(working, name);
-  if (family.expandsNames) {
-    for (const auto& e : expansionTable()) working = substituteName(working, e.name, e.replacement);
-  }
-  const std::vector<std::string> members = memberTokens(family);
-  std::vector<int> counts(members.size(), 0);
-  const auto countMember = [&](std::string_view token) {
-    const auto at = std::find(members.begin(), members.end(), token) - members.begin();
-    counts[at] = countToken(working, token);
+  const auto replaceAll = [&working](std::string_view name, std::string_view replacement) {
+    if (working.find(name) != std::string::npos) working = substituteName(working, name, replacement);
   };
-  const std::vector<std::string_view> early = words(family.countedFirst);
-  for (auto token : early) countMember(token);
-  for (auto token : early) working = removeName(working, token);
-  for (const auto& token : members) {
-    if (std::find(early.begin(), early.end(), token) == early.end()) countMember(token);
+  for (auto name : plan.removedFirst) replaceAll(name, {});
+  if (family.expandsNames) {
+    for (const auto& e : expansionTable()) replaceAll(e.name, e.replacement);
+  }
+  std::vector<int> counts(plan.members.size(), 0);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (plan.isCountedFirst[i]) counts[i] = countToken(working, plan.members[i]);
+  }
+  for (auto name : plan.countedFirst) replaceAll(name, {});
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (!plan.isCountedFirst[i]) counts[i] = countToken(working, plan.members[i]);
   }
   return counts;
 }
@@ -50,7 +73,7 @@ std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText
 std::string sectionText(const StatisticsFamily& family, std::span<const int> counts) {
   const int total = std::accumulate(counts.begin(), counts.end(), 0);
   if (total == 0 && !family.expandsNames) return {};
-  const std::vector<std::string> members = memberTokens(family);
+  const std::vector<std::string>& members = preparedFamily(family).members;
   // Count value -> the members that reached it, in member order.
   std::map<int, std::vector<std::string_view>> lines;
   for (std::size_t i = 0; i < members.size(); ++i) lines[counts[i]].push_back(members[i]);

@@ -1,6 +1,8 @@
 #include "core/stats/statistics_run.h"
 
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -55,10 +57,73 @@ const CharSet& nameCharacters() {
   return set;
 }
 
-// How often each distinct piece occurs in the text.
-std::unordered_map<std::string_view, int> pieceCounts(std::string_view text) {
+// How often each distinct piece occurs. Almost every piece is at most eight
+// bytes ("06", "马", "红单", "3余0"); those are kept as one packed word in an
+// open-addressing table, which is what keeps the scan near memory speed.
+class PieceTally {
+ public:
+  PieceTally() : slots_(1024) {}
+
+  void add(std::string_view piece) {
+    if (piece.size() > sizeof(std::uint64_t)) {
+      ++longPieces_[piece];
+      return;
+    }
+    std::uint64_t key = 0;  // a piece holds no NUL byte, so zero padding is unambiguous
+    std::memcpy(&key, piece.data(), piece.size());
+    for (std::size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].key == key) {
+        ++slots_[i].times;
+        return;
+      }
+      if (slots_[i].key == 0) {
+        slots_[i] = {key, 1};
+        if (++used_ * 2 > slots_.size()) grow();
+        return;
+      }
+    }
+  }
+
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (const auto& slot : slots_) {
+      if (slot.key == 0) continue;
+      char bytes[sizeof(std::uint64_t)];
+      std::memcpy(bytes, &slot.key, sizeof bytes);
+      visit(std::string_view(bytes, strnlen(bytes, sizeof bytes)), slot.times);
+    }
+    for (const auto& [piece, times] : longPieces_) visit(piece, times);
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    int times = 0;
+  };
+
+  std::size_t slotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const auto& slot : old) {
+      if (slot.key == 0) continue;
+      std::size_t i = slotOf(slot.key);
+      while (slots_[i].key != 0) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  std::unordered_map<std::string_view, int> longPieces_;
+};
+
+PieceTally tallyPieces(std::string_view text) {
   const CharSet& names = nameCharacters();
-  std::unordered_map<std::string_view, int> pieces;
+  PieceTally tally;
   std::size_t start = 0;
   bool inPiece = false;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -73,29 +138,32 @@ std::unordered_map<std::string_view, int> pieceCounts(std::string_view text) {
       isName = size > 1 && c.code < kPlaneSize && names.test(c.code);
     }
     if (isName && !inPiece) start = pos;
-    if (!isName && inPiece) ++pieces[text.substr(start, pos - start)];
+    if (!isName && inPiece) tally.add(text.substr(start, pos - start));
     inPiece = isName;
     pos += size;
   }
-  if (inPiece) ++pieces[text.substr(start)];
-  return pieces;
+  if (inPiece) tally.add(text.substr(start));
+  return tally;
 }
 
 }  // namespace
 
 std::string runStatistics(std::string_view input, bool removeBrackets) {
-  const std::string base = formBaseText(input, removeBrackets);
+  // The line breaks that the base text adds never belong to a piece, so
+  // without the filter the input itself is scanned and not copied.
+  const std::string filtered = removeBrackets ? formBaseText(input, true) : std::string();
+  const std::string_view base = removeBrackets ? std::string_view(filtered) : input;
   const auto families = statisticsFamilies();
   std::vector<std::vector<int>> totals;
   for (const auto& family : families) totals.emplace_back(memberTokens(family).size(), 0);
 
-  for (const auto& [piece, times] : pieceCounts(base)) {
+  tallyPieces(base).forEach([&](std::string_view piece, int times) {
     const ConvertedText converted = convertText(piece);
     for (std::size_t f = 0; f < families.size(); ++f) {
       const std::vector<int> counts = countFamily(families[f], converted);
       for (std::size_t i = 0; i < counts.size(); ++i) totals[f][i] += counts[i] * times;
     }
-  }
+  });
 
   std::string report;
   for (std::size_t f = 0; f < families.size(); ++f) report += sectionText(families[f], totals[f]);
