@@ -9,9 +9,10 @@ build: setup
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)
 
-run: build
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the window cannot be shown." >&2; exit 1; fi
+	@$(MAKE) --no-print-directory build
 	@$(BUILD_DIR)/bin/Zanpo
 
 test: build

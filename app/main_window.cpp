@@ -76,7 +76,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   pages_->setGeometry(kPageArea);
 
   picking_ = new PickingPage(killState_, pages_);
-  memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir.path()), pages_);
+  memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
   for (int index = 0; index < kPageCount; ++index) {
     QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);

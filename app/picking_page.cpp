@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <map>
+#include <vector>
 #include <utility>
 
 #include "app/colour_value.h"
@@ -136,24 +137,12 @@ void PickingPage::buildFilters() {
     box->setGeometry(spec.left, spec.top, spec.width, spec.height);
     groups[g] = box;
   }
-  // A row's cells are spread evenly over the group box; the row labels of
-  // 杀五行 take the last cell of their row.
-  std::map<std::pair<int, int>, int> cellsInRow;
-  for (const FilterSpec& f : kFilters) ++cellsInRow[{f.group, f.row}];
-  for (const FilterRowLabel& l : kFilterRowLabels) ++cellsInRow[{l.group, l.row}];
-  std::map<std::pair<int, int>, int> nextCell;
-  auto place = [&](QWidget* w, int group, int row) {
-    const int cells = cellsInRow[{group, row}];
-    const int cell = nextCell[{group, row}]++;
-    const int inner = kFilterGroups[group].width - 2 * kFilterSideMargin;
-    w->setGeometry(kFilterSideMargin + cell * inner / cells, kFilterFirstRowTop + row * kFilterRowPitch,
-                   inner / cells, kFilterBoxHeight);
-  };
+  std::map<std::pair<int, int>, std::vector<QWidget*>> rows;
   for (std::size_t i = 0; i < kFilterCount; ++i) {
     const FilterSpec& f = kFilters[i];
     auto* box = new QCheckBox(qs(f.caption), groups[f.group]);
     box->setObjectName(qs(f.objectName));
-    place(box, f.group, f.row);
+    rows[{f.group, f.row}].push_back(box);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
       state_.setFilter(i, checked);
       showState();
@@ -163,7 +152,28 @@ void PickingPage::buildFilters() {
   for (const FilterRowLabel& l : kFilterRowLabels) {
     auto* label = new QLabel(qs(l.caption), groups[l.group]);
     label->setObjectName(qs(l.objectName));
-    place(label, l.group, l.row);
+    rows[{l.group, l.row}].push_back(label);
+  }
+  for (const auto& [where, cells] : rows) placeFilterRow(cells, where.first, where.second);
+}
+
+// A row's cells share the group box's width evenly; where a caption would not
+// fit its share, every cell takes its own width plus an equal part of what is left.
+void PickingPage::placeFilterRow(const std::vector<QWidget*>& cells, int group, int row) {
+  const int inner = kFilterGroups[group].width - 2 * kFilterSideMargin;
+  const int share = inner / int(cells.size());
+  int natural = 0;
+  bool fits = true;
+  for (QWidget* w : cells) {
+    natural += w->sizeHint().width();
+    fits = fits && w->sizeHint().width() <= share;
+  }
+  const int spare = (inner - natural) / int(cells.size());
+  int left = kFilterSideMargin;
+  for (QWidget* w : cells) {
+    const int width = fits ? share : w->sizeHint().width() + spare;
+    w->setGeometry(left, kFilterFirstRowTop + row * kFilterRowPitch, width, kFilterBoxHeight);
+    left += width;
   }
 }
 

@@ -5,6 +5,7 @@
 // operations.
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "app/picking_core.h"
 
@@ -46,6 +47,7 @@ class PickingPage : public QWidget {
   void buildBoard();
   void buildFilters();
   void buildListGroup();
+  void placeFilterRow(const std::vector<QWidget*>& cells, int group, int row);
   void applyListBox();
   void copyResult();
   void showState();

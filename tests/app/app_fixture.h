@@ -1,0 +1,63 @@
+#pragma once
+// A main window over a temporary program directory, with the questions it
+// asks answered from a script instead of a modal box.
+#include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "io/gb18030_qt.h"
+
+namespace zanpo::app::test {
+
+struct ScriptedQuestions {
+  QMessageBox::StandardButton answer = QMessageBox::No;
+  QStringList asked;
+  bool topmostWhileAsked = false;
+};
+
+struct AppFixture {
+  QTemporaryDir dir;
+  ScriptedQuestions questions;
+  std::unique_ptr<MainWindow> window;
+
+  // Writes the settings file first when `settingsIni` is given (UTF-8 text).
+  explicit AppFixture(const QString& settingsIni = {}) {
+    if (!settingsIni.isNull()) writeFile("Zanpo.ini", settingsIni);
+    window = std::make_unique<MainWindow>(ProgramDir(dir.path()), [this](QWidget* parent, const QString& text,
+                                                                         QMessageBox::StandardButtons) {
+      questions.asked << text;
+      questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      return questions.answer;
+    });
+    window->show();
+    window->startUp();
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+  void writeFile(const QString& name, const QString& text) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(toGb18030(text));
+  }
+  QString readFile(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? fromGb18030(file.readAll()) : QString();
+  }
+
+  template <typename T = QWidget>
+  T* find(const QString& name) const {
+    T* w = window->findChild<T*>(name);
+    if (!w) qFatal("no control named %s", qPrintable(name));
+    return w;
+  }
+  void click(const QString& name) const {
+    QWidget* w = find(name);
+    QVERIFY2(w->isVisible(), qPrintable(name + " is not on the page shown"));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(w->width() / 2, 8), w->height() / 2));
+  }
+};
+
+}  // namespace zanpo::app::test

@@ -1,0 +1,186 @@
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QCheckBox>
+
+#include "app/pictures.h"
+#include "app/picture_button.h"
+#include "app/zodiac_button.h"
+#include "app_fixture.h"
+
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+
+namespace {
+
+QString twoDigit(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QList<int> numbers(const QString& text) {
+  QList<int> out;
+  for (const QString& n : text.split(' ', Qt::SkipEmptyParts)) out << n.toInt();
+  return out;
+}
+
+}  // namespace
+
+class PickingPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The board shows killed Numbers with the shared tile and the rest with
+  // their own ball, and the label follows within one tick.
+  void theRedWaveAndFourHeadRoad() {
+    AppFixture app;
+    app.click("A选择框_红波");
+    app.click("A选择框_4头");
+    expectKilled(app, numbers("01 02 07 08 12 13 18 19 23 24 29 30 34 35 40 41 42 43 44 45 46 47 48 49 "));
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：25码"));
+
+    app.find<QPlainTextEdit>("A编辑框_杀码出码")->setPlainText("今期 05，18 和 33");
+    app.click("A选择框_累计");
+    app.click("A按钮_确定");
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：23码"));
+    QVERIFY(isKilledOnScreen(app, 5));
+    QVERIFY(isKilledOnScreen(app, 33));
+    QVERIFY(app.find<QCheckBox>("A选择框_红波")->isChecked());
+  }
+
+  void unzodiacFilterRaisesOnlyItsOwnSlots() {
+    AppFixture app;
+    app.click("A选择框_阴肖");
+    app.click("A选择框_吉肖");
+    app.click("A选择框_阴肖");
+    QList<int> down;
+    for (int slot = 1; slot <= 12; ++slot) {
+      auto* button = app.find<ZodiacButton>("肖" + twoDigit(slot));
+      if (button->isChecked()) down << slot;
+      QCOMPARE(button->hoverColour(), button->isChecked() ? QColor(128, 128, 128) : QColor(Qt::black));
+    }
+    QCOMPARE(down, (QList<int>{1, 5, 11}));
+    expectKilled(app, numbers("01 05 11 13 17 23 25 29 35 37 41 47 49"));
+  }
+
+  void zodiacButtonOverridesFiltersBothWays() {
+    AppFixture app;
+    app.click("A选择框_红波");
+    app.click("肖01");
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：29码"));
+    app.click("肖01");
+    QVERIFY(!app.find<ZodiacButton>("肖01")->isChecked());
+    for (int n : {1, 13, 25, 37, 49}) QVERIFY(!isKilledOnScreen(app, n));
+    QVERIFY(isKilledOnScreen(app, 2));
+    app.click("H02");
+    QVERIFY(!isKilledOnScreen(app, 2));
+    QVERIFY(app.find<QCheckBox>("A选择框_红波")->isChecked());
+  }
+
+  void resetClearsTheBoardButNotTheTextKillGroup() {
+    AppFixture app;
+    app.click("A选择框_单");
+    app.click("A选择框_金肖");
+    app.click("肖04");
+    app.find<QPlainTextEdit>("A编辑框_杀码出码")->setPlainText("08 09");
+    app.click("A单选框_出码");
+    app.click("A选择框_累计");
+    app.click("A按钮_复位");
+    expectKilled(app, {});
+    for (auto* box : app.find<QGroupBox>("A分组框9")->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
+    for (int slot = 1; slot <= 12; ++slot) QVERIFY(!app.find<ZodiacButton>("肖" + twoDigit(slot))->isChecked());
+    QCOMPARE(app.find<QPlainTextEdit>("A编辑框_杀码出码")->toPlainText(), QStringLiteral("08 09"));
+    QVERIFY(app.find<QRadioButton>("A单选框_出码")->isChecked());
+    QVERIFY(app.find<QCheckBox>("A选择框_累计")->isChecked());
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：49码"));
+  }
+
+  void bothArrangements() {
+    AppFixture app;
+    app.click("H49");
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_挑码面版排列1");
+    QVERIFY(!app.find<QCheckBox>("F选择框_挑码面版排列2")->isChecked());
+    // 鼠 (slot 08) leads, 羊 (slot 01) stands eighth with 49 under it.
+    QCOMPARE(app.find("肖08")->pos(), QPoint(20, 10));
+    QCOMPARE(app.find("H49")->pos(), QPoint(314, 200));
+    QCOMPARE(app.find("H09")->pos(), QPoint(482, 48));
+    QCOMPARE(app.find("A按钮_复制剩余号码")->x(), 20);
+    app.click("F选择框_挑码面版排列2");
+    QVERIFY(!app.find<QCheckBox>("F选择框_挑码面版排列1")->isChecked());
+    QCOMPARE(app.find("肖01")->pos(), QPoint(20, 10));
+    QCOMPARE(app.find("H49")->pos(), QPoint(20, 200));
+    QCOMPARE(app.find("H24")->pos(), QPoint(482, 86));
+    QCOMPARE(app.find("A按钮_复制剩余号码")->x(), 272);
+    QVERIFY(isKilledOnScreen(app, 49));
+  }
+
+  void theTextBoxGrowsWhileItHasTheFocus() {
+    AppFixture app;
+    auto* group = app.find<QGroupBox>("A分组框16");
+    auto* box = app.find<QPlainTextEdit>("A编辑框_杀码出码");
+    QApplication::setActiveWindow(app.window.get());
+    box->setFocus();
+    QTRY_COMPARE(group->geometry(), QRect(472, 245, 296, 290));
+    QCOMPARE(box->height(), 255);
+    app.find("H01")->setFocus();
+    QTRY_COMPARE(group->geometry(), QRect(472, 245, 296, 68));
+    QCOMPARE(box->height(), 34);
+  }
+
+  void copyReport_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes files it in the memo") << QMessageBox::Yes;
+    QTest::newRow("No leaves the memo alone") << QMessageBox::No;
+  }
+  void copyReport() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    AppFixture app;
+    app.questions.answer = answer;
+    app.click("H01");
+    app.click("A按钮_复制剩余号码");
+    const QString report = QGuiApplication::clipboard()->text();
+    QVERIFY(report.startsWith(QStringLiteral("\r\n砚溪挑码助手2015\r\n")));
+    QVERIFY(report.contains(QStringLiteral("\r\n\r\n羊：   13 25 37 49 \r\n马：02 14 26 38 \r\n")));
+    QVERIFY(report.contains(QStringLiteral("号码剩余：48码\r\n\r\n【")));
+    QCOMPARE(app.questions.asked, QStringList{QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？")});
+    if (answer == QMessageBox::Yes) {
+      QCOMPARE(app.readFile("备忘录.txt"), report);
+      QCOMPARE(app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(), 4);
+      QVERIFY(!app.find<QAbstractButton>("图形按钮1_首页")->isChecked());
+      QVERIFY(app.find<QAbstractButton>("图形按钮5_备忘录")->isChecked());
+      QTRY_COMPARE(app.find<QLabel>("AA标签")->text(), QStringLiteral("备忘录"));
+      QCOMPARE(app.find<QLabel>("AA标签")->x(), 206);
+    } else {
+      QVERIFY(!QFile::exists(app.path("备忘录.txt")));
+      QCOMPARE(app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(), 0);
+    }
+  }
+
+  void numbersOnlyReportWithEverythingKilled() {
+    AppFixture app;
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_挑码结果只显示号码");
+    app.click("图形按钮1_首页");
+    app.click("A选择框_单");
+    app.click("A选择框_双");
+    app.click("A按钮_复制剩余号码");
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\n\r\n挑码结果：(共０码)\r\n\r\n【")));
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：0码"));
+  }
+
+ private:
+  static bool isKilledOnScreen(const AppFixture& app, int n) {
+    const QImage shown = app.find<PictureButton>("H" + twoDigit(n))->currentPicture().toImage();
+    if (shown == killedPicture(1).toImage()) return true;
+    if (shown != ballPicture(n, 1).toImage()) qFatal("H%d shows neither of its pictures", n);
+    return false;
+  }
+  static void expectKilled(const AppFixture& app, const QList<int>& killed) {
+    for (int n = 1; n <= 49; ++n) QVERIFY2(isKilledOnScreen(app, n) == killed.contains(n), qPrintable(twoDigit(n)));
+  }
+};
+
+QTEST_MAIN(PickingPageTest)
+#include "picking_page_test.moc"
