@@ -71,7 +71,10 @@ void MemoPage::buildContextMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("D菜单");
   menu_->addAction(QStringLiteral("★将所选号码在挑码面版上显示★"), this,
-                   [this] { emit showOnPickingPage(editor_->textCursor().selectedText()); });
+                   [this] {
+                     QString selected = editor_->textCursor().selectedText();
+                     emit showOnPickingPage(selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")));
+                   });
   menu_->addSeparator();
   menu_->addAction(QStringLiteral("撤消(&Z)"), editor_, &QPlainTextEdit::undo);
   menu_->addSeparator();

@@ -23,9 +23,10 @@ struct AppFixture {
   ScriptedQuestions questions;
   std::unique_ptr<MainWindow> window;
 
-  // Writes the settings file first when `settingsIni` is given (UTF-8 text).
-  explicit AppFixture(const QString& settingsIni = {}) {
+  // Writes the settings and memo files first when they are given.
+  explicit AppFixture(const QString& settingsIni = {}, const QString& memo = {}) {
     if (!settingsIni.isNull()) writeFile("Zanpo.ini", settingsIni);
+    if (!memo.isNull()) writeFile("备忘录.txt", memo);
     window = std::make_unique<MainWindow>(ProgramDir(dir.path()), [this](QWidget* parent, const QString& text,
                                                                          QMessageBox::StandardButtons) {
       questions.asked << text;

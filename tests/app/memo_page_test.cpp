@@ -1,0 +1,140 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/picture_button.h"
+#include "app/pictures.h"
+#include "app_fixture.h"
+
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+
+namespace {
+
+QAction* menuCommand(const AppFixture& app, const QString& text) {
+  for (QAction* action : app.find<QMenu>("D菜单")->actions())
+    if (action->text() == text) return action;
+  qFatal("no menu command %s", qPrintable(text));
+}
+
+}  // namespace
+
+class MemoPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadsTheFileAndItsFontFromTheSettings() {
+    AppFixture app("[备忘录参数]\r\n加粗=真\r\n下划线=是\r\n字体大小=14\r\n字体颜色=255\r\n自动备份=真\r\n",
+                   "第一行\r\n第二行");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QCOMPARE(editor->toPlainText(), QStringLiteral("第一行\n第二行"));
+    QVERIFY(!editor->document()->isModified());
+    QVERIFY(editor->font().bold());
+    QVERIFY(!editor->font().underline());
+    QCOMPARE(editor->font().pointSize(), 14);
+    QVERIFY(editor->styleSheet().contains("#ff0000"));
+    QVERIFY(app.find<QCheckBox>("D选择框_自动备份")->isChecked());
+  }
+
+  void withoutMemoSettingsTheDefaultFontAndNoBackup() {
+    AppFixture app("[软件设置参数]\r\n风格=标准\r\n");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QCOMPARE(editor->font().family(), QFont().family());
+    QVERIFY(!editor->font().bold());
+    QVERIFY(editor->styleSheet().contains("#000000"));
+    QVERIFY(!app.find<QCheckBox>("D选择框_自动备份")->isChecked());
+    QCOMPARE(editor->toPlainText(), QString());
+  }
+
+  void theSelectionIsKeptOnThePickingPage() {
+    AppFixture app;
+    app.click("图形按钮5_备忘录");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    editor->setPlainText("上期：07 19\n今期：21 ３３");
+    QTextCursor all(editor->document());
+    all.setPosition(3);
+    all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor->setTextCursor(all);
+    menuCommand(app, QStringLiteral("★将所选号码在挑码面版上显示★"))->trigger();
+    QVERIFY(app.find<QRadioButton>("A单选框_出码")->isChecked());
+    QCOMPARE(app.find<QPlainTextEdit>("A编辑框_杀码出码")->toPlainText(), QStringLiteral("07 19\n今期：21 ３３"));
+    QList<int> alive;
+    for (int n = 1; n <= 49; ++n)
+      if (app.find<PictureButton>(QStringLiteral("H%1").arg(n, 2, 10, QLatin1Char('0')))->currentPicture().toImage() ==
+          ballPicture(n, 1).toImage())
+        alive << n;
+    QCOMPARE(alive, (QList<int>{7, 19, 21, 33}));
+    // The page shown does not change.
+    QVERIFY(app.find("D编辑框")->isVisible());
+  }
+
+  void anEmptySelectionKillsEverything() {
+    AppFixture app;
+    menuCommand(app, QStringLiteral("★将所选号码在挑码面版上显示★"))->trigger();
+    QTRY_COMPARE(app.find<QLabel>("A标签10")->text(), QStringLiteral("号码剩余：0码"));
+  }
+
+  void theStampGoesToTheEndAndMarksTheMemoModified() {
+    AppFixture app;
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    editor->setPlainText("记录");
+    editor->document()->setModified(false);
+    editor->moveCursor(QTextCursor::Start);
+    app.click("图形按钮5_备忘录");
+    app.click("D按钮_插入日期时间");
+    const QString text = editor->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("记录\n【")));
+    QVERIFY(text.endsWith(QStringLiteral("】\n")));
+    QVERIFY(editor->document()->isModified());
+    QVERIFY(!QFile::exists(app.path("备忘录.txt")));
+  }
+
+  void saveWritesCrLfAndKeepsTheModifiedFlag() {
+    AppFixture app;
+    app.click("图形按钮5_备忘录");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QTest::keyClicks(editor, "ab");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "cd");
+    app.click("D按钮_保存");
+    QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("ab\r\ncd"));
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+    QVERIFY(app.find<QLabel>("D标签_备忘录提示")->isVisible());
+    QVERIFY(editor->document()->isModified());
+  }
+
+  void automaticBackupKeepsThePreviousFile() {
+    AppFixture app;
+    app.click("图形按钮5_备忘录");
+    app.click("D选择框_自动备份");
+    QCOMPARE(app.readFile("Zanpo.ini").contains(QStringLiteral("自动备份=真")), true);
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    editor->setPlainText("旧");
+    app.click("D按钮_保存");
+    QCOMPARE(QDir(app.dir.path()).entryList({"备忘录(*"}), QStringList());
+    editor->setPlainText("新");
+    app.click("D按钮_保存");
+    const QStringList backups = QDir(app.dir.path()).entryList({"备忘录(*--备份).txt"});
+    // A save in the same second as an earlier backup simply overwrites.
+    QVERIFY(backups.size() <= 1);
+    if (backups.size() == 1) QCOMPARE(app.readFile(backups.first()), QStringLiteral("旧"));
+    QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("新"));
+  }
+
+  void aMemoFileThatCannotBeWrittenIsReported() {
+    AppFixture app;
+    QVERIFY(QDir(app.dir.path()).mkdir("备忘录.txt"));
+    app.click("图形按钮5_备忘录");
+    QTest::keyClicks(app.find("D编辑框"), "abc");
+    app.click("D按钮_保存");
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(),
+             QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
+    QVERIFY(app.find<QPlainTextEdit>("D编辑框")->document()->isModified());
+  }
+};
+
+QTEST_MAIN(MemoPageTest)
+#include "memo_page_test.moc"

@@ -1,0 +1,133 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+
+#include "app/skins.h"
+#include "app_fixture.h"
+
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+
+namespace {
+
+const QStringList kStyleBoxes = {"F选择框_标准", "F选择框_蓝色风格", "F选择框_绿色风格", "F选择框_银色风格"};
+
+QStringList checkedStyles(const AppFixture& app) {
+  QStringList checked;
+  for (const QString& name : kStyleBoxes)
+    if (app.find<QCheckBox>(name)->isChecked()) checked << name;
+  return checked;
+}
+
+bool onTop(const AppFixture& app) { return app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+}  // namespace
+
+class SettingsPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void styleRing_data() {
+    QTest::addColumn<QString>("startStyle");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("style");
+    QTest::newRow("the style in use moves on") << "蓝色" << "F选择框_蓝色风格" << 2;
+    QTest::newRow("silver wraps round to standard") << "银色" << "F选择框_银色风格" << 0;
+    QTest::newRow("another box takes over") << "标准" << "F选择框_银色风格" << 3;
+    QTest::newRow("standard in use moves to blue") << "标准" << "F选择框_标准" << 1;
+  }
+  void styleRing() {
+    QFETCH(QString, startStyle);
+    QFETCH(QString, clicked);
+    QFETCH(int, style);
+    AppFixture app("[软件设置参数]\r\n风格=" + startStyle + "\r\n");
+    app.click("图形按钮8_软件设置");
+    app.click(clicked);
+    QCOMPARE(checkedStyles(app), QStringList{kStyleBoxes[style]});
+    QCOMPARE(app.window->styleSheet(), styleSheetOf(style));
+  }
+
+  void settingsLoad_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("topmost");
+    QTest::addColumn<bool>("zodiacArrangement");
+    QTest::newRow("only green") << "[软件设置参数]\r\n风格=绿色\r\n" << "F选择框_绿色风格" << false << false;
+    QTest::newRow("empty style is standard") << "[软件设置参数]\r\n风格=\r\n置顶=是\r\n" << "F选择框_标准" << false
+                                             << false;
+    QTest::newRow("topmost, zodiac board")
+        << "[软件设置参数]\r\n置顶=真\r\n风格=银色\r\n排列=生肖\r\n" << "F选择框_银色风格" << true << true;
+  }
+  void settingsLoad() {
+    QFETCH(QString, ini);
+    QFETCH(QString, style);
+    QFETCH(bool, topmost);
+    QFETCH(bool, zodiacArrangement);
+    AppFixture app(ini);
+    QCOMPARE(checkedStyles(app), QStringList{style});
+    QCOMPARE(app.window->styleSheet(), styleSheetOf(kStyleBoxes.indexOf(style)));
+    QCOMPARE(onTop(app), topmost);
+    QCOMPARE(app.find<QCheckBox>("F选择框_窗口置顶")->isChecked(), topmost);
+    QCOMPARE(app.find<QCheckBox>("F选择框_挑码面版排列1")->isChecked(), zodiacArrangement);
+    QCOMPARE(app.find<QCheckBox>("F选择框_挑码面版排列2")->isChecked(), !zodiacArrangement);
+    QCOMPARE(app.find("H49")->x(), zodiacArrangement ? 314 : 20);
+    QCOMPARE(app.find<QCheckBox>("F选择框_统计时过滤括号内容")->isChecked(), false);
+  }
+
+  void anUnknownStyleLeavesTheBoxesAndTheStandardLook() {
+    AppFixture app("[软件设置参数]\r\n风格=紫色\r\n");
+    QCOMPARE(checkedStyles(app), QStringList{"F选择框_蓝色风格"});
+    QCOMPARE(app.window->styleSheet(), QString());
+  }
+
+  void alwaysOnTopFollowsTheBoxAtOnce() {
+    AppFixture app("[软件设置参数]\r\n置顶=真\r\n");
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_窗口置顶");
+    QVERIFY(!onTop(app));
+    app.click("F选择框_窗口置顶");
+    QVERIFY(onTop(app));
+  }
+
+  void saveWritesTheBoxes() {
+    AppFixture app("[软件设置参数]\r\n风格=标准\r\n[其他]\r\n保留=1\r\n");
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_绿色风格");
+    app.click("F选择框_挑码面版排列1");
+    app.click("F选择框_开奖记录显示详细项目");
+    app.click("F按钮_保存");
+    const QString ini = app.readFile("Zanpo.ini");
+    for (const char* line : {"置顶=假", "风格=绿色", "排列=生肖", "显示=假", "开奖记录显示详细项目=真",
+                             "统计时过滤括号内容=假", "保留=1"})
+      QVERIFY2(ini.contains(QString::fromUtf8(line) + "\r\n") || ini.endsWith(QString::fromUtf8(line)), line);
+    QCOMPARE(app.find<QLabel>("F标签_软件设置提示")->text(), QStringLiteral("保存成功！＾_＾"));
+  }
+
+  void aSettingsFileThatCannotBeWrittenIsReported() {
+    AppFixture app;
+    QVERIFY(QFile::remove(app.path("Zanpo.ini")));
+    QVERIFY(QDir(app.dir.path()).mkdir("Zanpo.ini"));
+    app.click("图形按钮8_软件设置");
+    app.click("F按钮_保存");
+    QCOMPARE(app.find<QLabel>("F标签_软件设置提示")->text(), QStringLiteral("保存失败！@_@ 请重新进行保存！"));
+  }
+
+  // The boxes and the file change; the look in use stays until the next start.
+  void restoreDefaultsWhileGreen() {
+    AppFixture app("[软件设置参数]\r\n风格=绿色\r\n排列=生肖\r\n显示=真\r\n");
+    app.click("图形按钮8_软件设置");
+    app.click("F按钮_恢复为默认设置");
+    QCOMPARE(checkedStyles(app), QStringList{"F选择框_蓝色风格"});
+    QCOMPARE(app.window->styleSheet(), styleSheetOf(2));
+    QVERIFY(app.find<QCheckBox>("F选择框_挑码面版排列2")->isChecked());
+    QVERIFY(!app.find<QCheckBox>("F选择框_挑码结果只显示号码")->isChecked());
+    QVERIFY(app.find<QCheckBox>("F选择框_统计时过滤括号内容")->isChecked());
+    QCOMPARE(app.find("H49")->x(), 314);
+    QVERIFY(!onTop(app));
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("风格=蓝色")));
+    QCOMPARE(app.find<QLabel>("F标签_软件设置提示")->text(), QStringLiteral("恢复成默认设置成功！＾_＾"));
+  }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "settings_page_test.moc"

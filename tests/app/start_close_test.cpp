@@ -1,0 +1,87 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
+
+#include "app/skins.h"
+#include "app_fixture.h"
+
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+
+class StartCloseTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstStartInAnEmptyDirectory() {
+    AppFixture app;
+    QCOMPARE(app.readFile("Zanpo.ini"),
+             QStringLiteral("[软件设置参数]\r\n置顶=真\r\n风格=蓝色\r\n排列=号码\r\n显示=假\r\n"
+                            "[开奖记录参数]\r\n开奖记录显示详细项目=假\r\n[统计器]\r\n统计时过滤括号内容=真\r\n"));
+    QCOMPARE(app.window->styleSheet(), styleSheetOf(1));
+    QVERIFY(app.find<QCheckBox>("F选择框_窗口置顶")->isChecked());
+    QVERIFY(!app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(app.find<QPlainTextEdit>("D编辑框")->toPlainText(), QString());
+    QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), QStringList{"Zanpo.ini"});
+    QVERIFY(app.find("A选择框_北码")->toolTip().contains("(13码)"));
+  }
+
+  void anUnchangedMemoClosesWithoutAQuestion() {
+    AppFixture app;
+    QVERIFY(app.window->close());
+    QVERIFY(app.questions.asked.isEmpty());
+  }
+
+  void closeQuestion_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("memoFile");
+    QTest::newRow("Yes saves") << QMessageBox::Yes << true << "changed";
+    QTest::newRow("No discards") << QMessageBox::No << true << "原来";
+    QTest::newRow("Cancel stays") << QMessageBox::Cancel << false << "原来";
+  }
+  // Asked with always-on-top off; on Cancel it comes back because the box asks for it.
+  void closeQuestion() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, memoFile);
+    AppFixture app("[软件设置参数]\r\n置顶=真\r\n", "原来");
+    app.questions.answer = answer;
+    app.click("图形按钮5_备忘录");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    editor->selectAll();
+    QTest::keyClicks(editor, "changed");
+    QTest::keyClick(app.find("图形按钮_关闭"), Qt::Key_Escape);  // Esc reaches the window
+    QCOMPARE(app.questions.asked, QStringList{QStringLiteral("内容已经被修改，是否保存？")});
+    QVERIFY(!app.questions.topmostWhileAsked);
+    QCOMPARE(app.window->isVisible(), !closes);
+    QCOMPARE(app.readFile("备忘录.txt"), memoFile);
+    if (!closes) QVERIFY(app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  void withoutTheTopmostBoxTheWindowStaysBehindAfterAQuestion() {
+    AppFixture app("[软件设置参数]\r\n置顶=真\r\n");
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_窗口置顶");
+    app.click("F选择框_窗口置顶");
+    QVERIFY(app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    app.click("F选择框_窗口置顶");
+    app.click("图形按钮1_首页");
+    app.click("A按钮_复制剩余号码");
+    QCOMPARE(app.questions.asked.size(), 1);
+    QVERIFY(!app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  // Saving does not clear the modified flag, so the question comes again.
+  void aSavedMemoIsStillAskedAbout() {
+    AppFixture app;
+    app.questions.answer = QMessageBox::Cancel;
+    app.click("图形按钮5_备忘录");
+    QTest::keyClicks(app.find("D编辑框"), "x");
+    app.click("D按钮_保存");
+    QVERIFY(!app.window->close());
+    QCOMPARE(app.questions.asked.size(), 1);
+  }
+};
+
+QTEST_MAIN(StartCloseTest)
+#include "start_close_test.moc"
