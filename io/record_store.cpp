@@ -1,6 +1,7 @@
 #include "io/record_store.h"
 
 #include <QFile>
+#include <optional>
 
 #include "io/atomic_file.h"
 #include "io/http.h"
