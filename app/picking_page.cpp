@@ -45,7 +45,7 @@ constexpr int kListBoxHeight = 34, kListBoxGrownHeight = 255;
 constexpr int kListBoxTop = 22;
 
 // Filter boxes start below the group box caption.
-constexpr int kFilterFirstRowTop = 14;
+constexpr int kFilterFirstRowTop = 16;
 constexpr int kFilterSideMargin = 6;
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -135,6 +135,10 @@ void PickingPage::buildFilters() {
     auto* box = new QGroupBox(qs(spec.caption), this);
     box->setObjectName(qs(spec.objectName));
     box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    // A smaller caption keeps clear of the first row in every look.
+    QFont captionFont = font();
+    captionFont.setPixelSize(11);
+    box->setFont(captionFont);
     groups[g] = box;
   }
   std::map<std::pair<int, int>, std::vector<QWidget*>> rows;
@@ -142,6 +146,7 @@ void PickingPage::buildFilters() {
     const FilterSpec& f = kFilters[i];
     auto* box = new QCheckBox(qs(f.caption), groups[f.group]);
     box->setObjectName(qs(f.objectName));
+    box->setFont(font());
     rows[{f.group, f.row}].push_back(box);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
       state_.setFilter(i, checked);
@@ -152,6 +157,7 @@ void PickingPage::buildFilters() {
   for (const FilterRowLabel& l : kFilterRowLabels) {
     auto* label = new QLabel(qs(l.caption), groups[l.group]);
     label->setObjectName(qs(l.objectName));
+    label->setFont(font());
     rows[{l.group, l.row}].push_back(label);
   }
   for (const auto& [where, cells] : rows) placeFilterRow(cells, where.first, where.second);
@@ -184,23 +190,23 @@ void PickingPage::buildListGroup() {
 
   listBox_ = new QPlainTextEdit(toWidgetText(qs(kListBoxInitialText)), listGroup_);
   listBox_->setObjectName("A编辑框_杀码出码");
-  listBox_->setGeometry(6, kListBoxTop, 200, kListBoxHeight);
+  listBox_->setGeometry(6, kListBoxTop, 190, kListBoxHeight);
   listBox_->installEventFilter(this);
 
   killMode_ = new QRadioButton(QStringLiteral("杀码"), listGroup_);
   killMode_->setObjectName("A单选框_杀码");
-  killMode_->setGeometry(212, 16, 40, 16);
+  killMode_->setGeometry(200, 18, 46, 16);
   killMode_->setChecked(true);
   keepMode_ = new QRadioButton(QStringLiteral("出码"), listGroup_);
   keepMode_->setObjectName("A单选框_出码");
-  keepMode_->setGeometry(252, 16, 40, 16);
+  keepMode_->setGeometry(246, 18, 46, 16);
 
   accumulate_ = new QCheckBox(QStringLiteral("累计"), listGroup_);
   accumulate_->setObjectName("A选择框_累计");
-  accumulate_->setGeometry(212, 40, 40, 16);
+  accumulate_->setGeometry(200, 40, 46, 16);
   auto* apply = new QPushButton(QStringLiteral("确定"), listGroup_);
   apply->setObjectName("A按钮_确定");
-  apply->setGeometry(252, 36, 38, 24);
+  apply->setGeometry(248, 36, 42, 24);
   connect(apply, &QPushButton::clicked, this, &PickingPage::applyListBox);
 }
 
