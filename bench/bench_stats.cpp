@@ -30,7 +30,9 @@ std::string tipText(std::size_t bytes) {
   std::string text;
   int issue = 1;
   while (text.size() < bytes) {
-    text += "第" + std::to_string(issue++ % 150 + 1) + "期 " + pick(brackets) + " 2015-02-08\r\n";
+    // Remarks in brackets are mostly distinct, as in a real thread.
+    text += "【第" + std::to_string(issue++ % 150 + 1) + "期】" + pick(brackets) + " 2015-02-08 (" +
+            std::to_string(random() % 10000) + "楼)\r\n";
     for (int line = 0; line < 4; ++line) {
       text += pick(prose);
       for (int item = 0; item < 8; ++item) {

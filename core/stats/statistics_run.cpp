@@ -121,28 +121,67 @@ class PieceTally {
   std::unordered_map<std::string_view, int> longPieces_;
 };
 
+std::u32string charsOf(std::string_view text) {
+  std::u32string chars;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = utf8CharAt(text, pos);
+    if (c.code < '0' || c.code > '9') chars += c.code;
+    pos += c.size;
+  }
+  return chars;
+}
+
+// Every member name of a name family holds a character that is no digit,
+// and counting only ever deletes from a piece; so a piece without any such
+// character of the family counts nothing for it. This spares the work for
+// the many pieces that are plain digits.
+bool mayCount(std::size_t family, std::u32string_view pieceChars) {
+  static const std::vector<std::u32string> memberChars = [] {
+    std::vector<std::u32string> out;
+    for (const auto& f : statisticsFamilies()) out.push_back(charsOf(f.members));
+    return out;
+  }();
+  if (statisticsFamilies()[family].expandsNames) return true;
+  return pieceChars.find_first_of(memberChars[family]) != std::u32string_view::npos;
+}
+
+// The length of the character at pos and whether it is a name character.
+// Every name character is an ASCII digit or has three bytes in UTF-8, so only
+// those are decoded; any other byte sequence just has to be stepped over
+// without swallowing a byte that starts a character.
+struct Step {
+  std::size_t size;
+  bool isName;
+};
+
+Step stepAt(std::string_view text, std::size_t pos, const CharSet& names) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) return {1, lead >= '0' && lead <= '9'};
+  if (lead >= 0xE0 && lead < 0xF0 && pos + 2 < text.size()) {
+    const unsigned char b1 = byte(pos + 1), b2 = byte(pos + 2);
+    if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+      return {3, names.test(static_cast<std::size_t>((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)))};
+    }
+  }
+  return {utf8CharAt(text, pos).size, false};
+}
+
 PieceTally tallyPieces(std::string_view text) {
   const CharSet& names = nameCharacters();
   PieceTally tally;
-  std::size_t start = 0;
-  bool inPiece = false;
   for (std::size_t pos = 0; pos < text.size();) {
-    const unsigned char byte = static_cast<unsigned char>(text[pos]);
-    bool isName;
-    std::size_t size = 1;
-    if (byte < 0x80) {
-      isName = byte >= '0' && byte <= '9';
-    } else {
-      const Utf8Char c = utf8CharAt(text, pos);
-      size = c.size;
-      isName = size > 1 && c.code < kPlaneSize && names.test(c.code);
+    Step step = stepAt(text, pos, names);
+    if (!step.isName) {
+      pos += step.size;
+      continue;
     }
-    if (isName && !inPiece) start = pos;
-    if (!isName && inPiece) tally.add(text.substr(start, pos - start));
-    inPiece = isName;
-    pos += size;
+    const std::size_t start = pos;
+    do {
+      pos += step.size;
+    } while (pos < text.size() && (step = stepAt(text, pos, names)).isName);
+    tally.add(text.substr(start, pos - start));
   }
-  if (inPiece) tally.add(text.substr(start));
   return tally;
 }
 
@@ -159,7 +198,9 @@ std::string runStatistics(std::string_view input, bool removeBrackets) {
 
   tallyPieces(base).forEach([&](std::string_view piece, int times) {
     const ConvertedText converted = convertText(piece);
+    const std::u32string pieceChars = charsOf(converted.simplified);
     for (std::size_t f = 0; f < families.size(); ++f) {
+      if (!mayCount(f, pieceChars)) continue;
       const std::vector<int> counts = countFamily(families[f], converted);
       for (std::size_t i = 0; i < counts.size(); ++i) totals[f][i] += counts[i] * times;
     }

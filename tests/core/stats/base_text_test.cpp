@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "core/stats/base_text.h"
+#include "core/stats/bracket_filter.h"
 
 namespace zanpo::stats {
 namespace {
@@ -33,6 +37,41 @@ TEST(BracketFilter, DeletionsThatJoinTextMakeNewSpansForLaterRounds) {
   // The first span "(a(b)" recurs further on, where it is deleted in the same
   // round; what is left there has no opening bracket for the pair.
   EXPECT_EQ(removeBracketedContent("(a(b) x (a(b) y)"), " x  y)");
+  // Round 1 deletes "(a)" twice and round 2 "()" three times; the "(()" that
+  // round 3 takes forms only once both rounds have joined text around it.
+  EXPECT_EQ(removeBracketedContent("(a)()()a)a((()(a))"), "a)a");
+}
+
+// The rule as written: one full rescan of the text for every span.
+std::string removeBracketsRoundByRound(std::string text) {
+  for (const auto& pair : bracketPairTable()) {
+    for (;;) {
+      const std::size_t open = text.find(pair.opening);
+      if (open == std::string::npos) break;
+      const std::size_t close = text.find(pair.closing, open + pair.opening.size());
+      if (close == std::string::npos) break;
+      const std::string span = text.substr(open, close + pair.closing.size() - open);
+      std::string rest;
+      std::size_t from = 0;
+      for (std::size_t at; (at = text.find(span, from)) != std::string::npos; from = at + span.size()) {
+        rest += text.substr(from, at - from);
+      }
+      text = rest + text.substr(from);
+    }
+  }
+  return text;
+}
+
+TEST(BracketFilter, OneWalkGivesWhatRoundByRoundRescansGive) {
+  // Few kinds of pieces, so that spans recur and deletions join text.
+  const char* pieces[] = {"(", ")", "(", ")", "(", "a", "b", "【", "】", "（", "）"};
+  std::mt19937 random(49);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    const int length = static_cast<int>(random() % 40);
+    for (int j = 0; j < length; ++j) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(removeBracketedContent(text), removeBracketsRoundByRound(text)) << text;
+  }
 }
 
 TEST(BaseText, AppendsTwoLineBreaksAndFiltersOnlyWhenAsked) {
