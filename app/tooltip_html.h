@@ -1,7 +1,8 @@
 #pragma once
-// The balloon texts are written for a browser-like renderer; Qt's rich text
-// draws a rule in the colour of its block background, not of a color
-// attribute, so the rule is restated in the form Qt understands.
+// The balloon texts are written for a renderer that keeps runs of spaces and
+// colours a rule by its color attribute. Qt's rich text folds spaces and
+// colours a rule by its background, so both are restated in Qt's terms: the
+// padding that lines the counts up survives, and the rule stays red.
 #include <QString>
 #include <string>
 

@@ -1,0 +1,38 @@
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextDocument>
+
+#include "app/tooltip_html.h"
+#include "core/tooltips/tooltips.h"
+
+// The balloon must show the body in blue and the rule in red as Qt renders it.
+class TooltipHtmlTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void bodyIsBlueAndTheRuleRed() {
+    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_合13");
+    QVERIFY(tip);
+    QTextDocument doc;
+    doc.setHtml(zanpo::app::toolTipHtml(tip->text));
+    QVERIFY(doc.toPlainText().replace(QChar::Nbsp, u' ').contains(QStringLiteral("13合：49             (1码)")));
+    QImage image(doc.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc.drawContents(&painter);
+    painter.end();
+    bool red = false, blue = false;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        red = red || (c.red() > 200 && c.green() < 60 && c.blue() < 60);
+        blue = blue || (c.blue() > 200 && c.red() < 60 && c.green() < 60);
+      }
+    QVERIFY(red);
+    QVERIFY(blue);
+  }
+};
+
+QTEST_MAIN(TooltipHtmlTest)
+#include "tooltip_html_test.moc"
