@@ -5,6 +5,7 @@
 
 #include "core/stats/base_text.h"
 #include "core/stats/bracket_filter.h"
+#include "tests/core/stats/reference_rules.h"
 
 namespace zanpo::stats {
 namespace {
@@ -40,26 +41,6 @@ TEST(BracketFilter, DeletionsThatJoinTextMakeNewSpansForLaterRounds) {
   // Round 1 deletes "(a)" twice and round 2 "()" three times; the "(()" that
   // round 3 takes forms only once both rounds have joined text around it.
   EXPECT_EQ(removeBracketedContent("(a)()()a)a((()(a))"), "a)a");
-}
-
-// The rule as written: one full rescan of the text for every span.
-std::string removeBracketsRoundByRound(std::string text) {
-  for (const auto& pair : bracketPairTable()) {
-    for (;;) {
-      const std::size_t open = text.find(pair.opening);
-      if (open == std::string::npos) break;
-      const std::size_t close = text.find(pair.closing, open + pair.opening.size());
-      if (close == std::string::npos) break;
-      const std::string span = text.substr(open, close + pair.closing.size() - open);
-      std::string rest;
-      std::size_t from = 0;
-      for (std::size_t at; (at = text.find(span, from)) != std::string::npos; from = at + span.size()) {
-        rest += text.substr(from, at - from);
-      }
-      text = rest + text.substr(from);
-    }
-  }
-  return text;
 }
 
 TEST(BracketFilter, OneWalkGivesWhatRoundByRoundRescansGive) {

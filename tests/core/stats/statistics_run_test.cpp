@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/stats/base_text.h"
-#include "core/stats/family_section.h"
-#include "core/stats/statistics_families.h"
 #include "core/stats/statistics_run.h"
+#include "tests/core/stats/reference_rules.h"
 
 namespace zanpo::stats {
 namespace {
@@ -108,13 +106,6 @@ TEST(Statistics, SectionsShowWhatEachFamilyCounts) {
 
 // The run counts piece by piece; each family counting the whole base text on
 // its own must give the same report, however names and deletions meet.
-std::string reportFamilyByFamily(const std::string& input, bool brackets) {
-  const std::string base = formBaseText(input, brackets);
-  std::string report;
-  for (const auto& family : statisticsFamilies()) report += sectionOfFamily(family, base).text;
-  return report;
-}
-
 TEST(Statistics, CountingPieceByPieceEqualsCountingTheWholeText) {
   const std::vector<std::string> tricky = {
       "红红单单 大大单双 13合尾 111合 0头头单 3余3余00 12合合 红 蓝双双",
