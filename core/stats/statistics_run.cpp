@@ -28,10 +28,11 @@ namespace {
 constexpr std::size_t kPlaneSize = 0x10000;
 using CharSet = std::bitset<kPlaneSize>;
 
-void addChars(CharSet& set, std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const Utf8Char c = utf8CharAt(text, pos);
-    set.set(c.code);
+// The characters of the names in a table cell, without the spaces between them.
+void addChars(CharSet& set, std::string_view names) {
+  for (std::size_t pos = 0; pos < names.size();) {
+    const Utf8Char c = utf8CharAt(names, pos);
+    if (c.code != ' ') set.set(c.code);
     pos += c.size;
   }
 }
@@ -121,11 +122,12 @@ class PieceTally {
   std::unordered_map<std::string_view, int> longPieces_;
 };
 
-std::u32string charsOf(std::string_view text) {
+// The characters of a text other than ASCII ones (digits, spaces).
+std::u32string wideCharsOf(std::string_view text) {
   std::u32string chars;
   for (std::size_t pos = 0; pos < text.size();) {
     const Utf8Char c = utf8CharAt(text, pos);
-    if (c.code < '0' || c.code > '9') chars += c.code;
+    if (c.code >= 0x80) chars += c.code;
     pos += c.size;
   }
   return chars;
@@ -138,7 +140,7 @@ std::u32string charsOf(std::string_view text) {
 bool mayCount(std::size_t family, std::u32string_view pieceChars) {
   static const std::vector<std::u32string> memberChars = [] {
     std::vector<std::u32string> out;
-    for (const auto& f : statisticsFamilies()) out.push_back(charsOf(f.members));
+    for (const auto& f : statisticsFamilies()) out.push_back(wideCharsOf(f.members));
     return out;
   }();
   if (statisticsFamilies()[family].expandsNames) return true;
@@ -188,17 +190,18 @@ PieceTally tallyPieces(std::string_view text) {
 }  // namespace
 
 std::string runStatistics(std::string_view input, bool removeBrackets) {
-  // The line breaks that the base text adds never belong to a piece, so
-  // without the filter the input itself is scanned and not copied.
-  const std::string filtered = removeBrackets ? formBaseText(input, true) : std::string();
-  const std::string_view base = removeBrackets ? std::string_view(filtered) : input;
+  // The line breaks that the base text adds never belong to a piece, so a
+  // well-formed input without the filter is scanned as it is, not copied.
+  const bool asItIs = !removeBrackets && isWellFormedUtf8(input);
+  const std::string formed = asItIs ? std::string() : formBaseText(input, removeBrackets);
+  const std::string_view base = asItIs ? input : std::string_view(formed);
   const auto families = statisticsFamilies();
   std::vector<std::vector<int>> totals;
   for (const auto& family : families) totals.emplace_back(memberTokens(family).size(), 0);
 
   tallyPieces(base).forEach([&](std::string_view piece, int times) {
     const ConvertedText converted = convertText(piece);
-    const std::u32string pieceChars = charsOf(converted.simplified);
+    const std::u32string pieceChars = wideCharsOf(converted.simplified);
     for (std::size_t f = 0; f < families.size(); ++f) {
       if (!mayCount(f, pieceChars)) continue;
       const std::vector<int> counts = countFamily(families[f], converted);

@@ -3,6 +3,7 @@
 // start a well-formed sequence stands alone, so walking never stalls on bad
 // input and never swallows the first byte of a good character after it.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zanpo::stats {
@@ -52,6 +53,34 @@ inline void appendUtf8(std::string& out, char32_t code) {
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
   }
+}
+
+inline bool isMalformed(const Utf8Char& c) { return c.size == 1 && c.code >= 0x80; }
+
+inline bool isWellFormedUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = utf8CharAt(text, pos);
+    if (isMalformed(c)) return false;
+    pos += c.size;
+  }
+  return true;
+}
+
+// Every byte that is not part of a well-formed character becomes U+FFFD, so
+// that deleting text can never join stray bytes into a new character.
+inline std::string wellFormedUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = utf8CharAt(text, pos);
+    if (isMalformed(c)) {
+      appendUtf8(out, 0xFFFD);
+    } else {
+      out.append(text, pos, c.size);
+    }
+    pos += c.size;
+  }
+  return out;
 }
 
 }  // namespace zanpo::stats

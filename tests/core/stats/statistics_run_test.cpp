@@ -81,6 +81,10 @@ TEST(Statistics, SectionsShowWhatEachFamilyCounts) {
       {") 05 (x)", true, "综合统计", "〖０１次〗05  (共１码)"},
       {"05 (06", true, "综合统计", "〖０１次〗05 06  (共２码)"},
       {"马13合", false, "综合统计", "〖０１次〗02 14 26 38 49  (共５码)"},
+      // Stray bytes are no characters: deleting "红双" must not join the lead
+      // byte in front with the bytes behind into a new "红".
+      {"\xE7红双\xBA\xA2双", false, "波色统计", ""},
+      {"\xE7红双\xBA\xA2双", false, "单双统计", "〖０１次〗双 "},
   };
   for (const auto& c : cases) {
     const std::string section = sectionOf(runStatistics(c.input, c.brackets), c.title);
@@ -99,10 +103,12 @@ TEST(Statistics, CountingPieceByPieceEqualsCountingTheWholeText) {
       "红红单单 大大单双 13合尾 111合 0头头单 3余3余00 12合合 红 蓝双双",
       "龍馬 鷄兎 紅單 藍雙 閤單 頭 餘 ０６ １１合 ３余０ 2015年02月08日 第０３３期",
       "(红)双 【大】单 13(合)尾 x(1)1合",
+      "\xE7红双\xBA\xA2双 \xE5红单\x8F\x8C",
   };
   const char* fragments[] = {"红", "蓝", "绿", "单", "双", "大", "小", "合", "尾", "头", "段", "余", "马",
                              "龍", "單", "頭", "餘", "0",  "1",  "3",  "4",  "9",  "０", "６", "１",
-                             " ",  "，", "\r\n", "(", ")", "【", "】", "x",  "红单", "11合", "3余0", "金"};
+                             " ",  "，", "\r\n", "(", ")", "【", "】", "x",  "红单", "11合", "3余0", "金",
+                             "\xE7", "\xBA\xA2"};
   std::mt19937 random(20150208);
   std::vector<std::string> inputs = tricky;
   for (int i = 0; i < 300; ++i) {
