@@ -7,7 +7,7 @@
 
 #include "app/navigation.h"
 #include "app/question.h"
-#include "app/picking_core.h"
+#include "core/picking/kill_state.h"
 #include "io/program_dir.h"
 
 class QLabel;

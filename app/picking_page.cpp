@@ -21,7 +21,11 @@
 #include "app/text_lines.h"
 #include "app/zodiac_button.h"
 #include "core/numbers/zodiac.h"
-#include "app/picking_core.h"
+#include "core/picking/board_arrangement.h"
+#include "core/picking/filter_table.h"
+#include "core/picking/kill_state.h"
+#include "core/picking/list_rule.h"
+#include "core/picking/picking_report.h"
 #include "core/text/number_text.h"
 
 namespace zanpo::app {

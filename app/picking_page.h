@@ -7,7 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "app/picking_core.h"
+#include "core/picking/board_arrangement.h"
+#include "core/picking/kill_state.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/picking_core.h"
+#include "core/picking/board_arrangement.h"
 #include "io/settings_file.h"
 
 class QCheckBox;

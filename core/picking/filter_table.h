@@ -15,9 +15,9 @@ namespace zanpo {
 // A set of zodiac slots as bits 1..12 (bit 0 unused).
 using SlotMask = std::uint16_t;
 constexpr SlotMask slotBit(int slot) { return static_cast<SlotMask>(1u << slot); }
-constexpr SlotMask slotsOf(std::initializer_list<int> slots) {
+constexpr SlotMask slotsOf(std::initializer_list<int> list) {
   SlotMask m = 0;
-  for (int s : slots) m |= slotBit(s);
+  for (int s : list) m |= slotBit(s);
   return m;
 }
 

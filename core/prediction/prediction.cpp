@@ -43,7 +43,7 @@ Prediction predict(int year, int month, int day) {
   p.size = valueOf(product, kSize) % 49 < 25 ? "小" : "大";
   p.heads = threeOf(product, kHeads, [](long long v) { return static_cast<int>(v % 5); });
   p.tails = threeOf(product, kTails, [](long long v) { return static_cast<int>(v % 10); });
-  p.slots = threeOf(product, kSlots, [](long long v) {
+  p.zodiacSlots = threeOf(product, kSlots, [](long long v) {
     const int w = static_cast<int>(v % 12);
     return w == 0 ? 12 : w;
   });
@@ -61,7 +61,7 @@ std::string predictionReport(int year, int month, int day, std::string_view wind
   report += "\r\n预测大小：" + std::string(p.size);
   report += "\r\n预测杀头：" + digitsEachFollowedBySpace(p.heads, false);
   report += "头\r\n预测杀尾：" + digitsEachFollowedBySpace(p.tails, false);
-  report += "尾\r\n预测杀肖：" + digitsEachFollowedBySpace(p.slots, true);
+  report += "尾\r\n预测杀肖：" + digitsEachFollowedBySpace(p.zodiacSlots, true);
   report += "肖\r\n\r\n声明：仅供娱乐研究。\r\n\r\n";
   return report;
 }

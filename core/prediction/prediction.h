@@ -12,7 +12,7 @@ struct Prediction {
   std::string_view size;       // "大" or "小"
   std::array<int, 3> heads{};  // head digits to kill, 0..4, in step order
   std::array<int, 3> tails{};  // tail digits to kill, 0..9
-  std::array<int, 3> slots{};  // zodiac slots to kill, 1..12
+  std::array<int, 3> zodiacSlots{};  // zodiac slots to kill, 1..12
 };
 
 // Gregorian year, month 1..12 and day 1..31.

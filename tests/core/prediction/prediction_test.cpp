@@ -26,7 +26,7 @@ TEST(Prediction, ResultsOfKnownDates) {
     EXPECT_EQ(p.size, c.size) << c.year << c.month << c.day;
     EXPECT_EQ(p.heads, c.heads) << c.year << c.month << c.day;
     EXPECT_EQ(p.tails, c.tails) << c.year << c.month << c.day;
-    EXPECT_EQ(p.slots, c.slots) << c.year << c.month << c.day;
+    EXPECT_EQ(p.zodiacSlots, c.slots) << c.year << c.month << c.day;
   }
 }
 
