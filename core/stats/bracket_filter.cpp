@@ -114,7 +114,7 @@ void removePair(std::string_view text, const BracketPair& pair, std::string& out
       for (; join != joins.rend() && join->offset > pos; ++join) joinedAfter = std::max(joinedAfter, join->round);
       if (segment.compare(pos, opening.size(), opening) != 0) continue;
       const int round = rounds.firstRoundAfter(segment.substr(pos), hash, joinedAfter);
-      if (round <= deletedIn) deletedIn = round, spanStart = pos;
+      if (round < deletedIn) deletedIn = round, spanStart = pos;
     }
     if (deletedIn == kNever) {
       // Nothing deleted it: it starts the next round, from its first opening bracket.

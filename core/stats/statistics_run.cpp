@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -147,33 +148,40 @@ bool mayCount(std::size_t family, std::u32string_view pieceChars) {
   return pieceChars.find_first_of(memberChars[family]) != std::u32string_view::npos;
 }
 
-// The length of the character at pos and whether it is a name character.
-// Every name character is an ASCII digit or has three bytes in UTF-8, so only
-// those are decoded; any other byte sequence just has to be stepped over
-// without swallowing a byte that starts a character.
+// The length of the character at pos, whether it is a name character, and
+// whether the bytes there are no well-formed character at all. Every name
+// character is an ASCII digit or has three bytes in UTF-8, so those take the
+// short road.
 struct Step {
   std::size_t size;
   bool isName;
+  bool malformed;
 };
 
 Step stepAt(std::string_view text, std::size_t pos, const CharSet& names) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
-  if (lead < 0x80) return {1, lead >= '0' && lead <= '9'};
+  if (lead < 0x80) return {1, lead >= '0' && lead <= '9', false};
   if (lead >= 0xE0 && lead < 0xF0 && pos + 2 < text.size()) {
     const unsigned char b1 = byte(pos + 1), b2 = byte(pos + 2);
-    if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
-      return {3, names.test(static_cast<std::size_t>((lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F)))};
-    }
+    const std::size_t code = (lead & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+    const bool wellFormed = (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && code >= 0x800 &&
+                            (code < 0xD800 || code > 0xDFFF);
+    if (wellFormed) return {3, names.test(code), false};
   }
-  return {utf8CharAt(text, pos).size, false};
+  const Utf8Char c = utf8CharAt(text, pos);
+  return {c.size, false, isMalformed(c)};
 }
 
-PieceTally tallyPieces(std::string_view text) {
+// Nothing when the text holds bytes that are no well-formed UTF-8: deleting a
+// name between stray bytes could join them into a character, so such text is
+// only counted once they have been replaced.
+std::optional<PieceTally> tallyPieces(std::string_view text) {
   const CharSet& names = nameCharacters();
   PieceTally tally;
   for (std::size_t pos = 0; pos < text.size();) {
     Step step = stepAt(text, pos, names);
+    if (step.malformed) return std::nullopt;
     if (!step.isName) {
       pos += step.size;
       continue;
@@ -192,14 +200,18 @@ PieceTally tallyPieces(std::string_view text) {
 std::string runStatistics(std::string_view input, bool removeBrackets) {
   // The line breaks that the base text adds never belong to a piece, so a
   // well-formed input without the filter is scanned as it is, not copied.
-  const bool asItIs = !removeBrackets && isWellFormedUtf8(input);
-  const std::string formed = asItIs ? std::string() : formBaseText(input, removeBrackets);
-  const std::string_view base = asItIs ? input : std::string_view(formed);
+  std::optional<PieceTally> pieces;
+  if (!removeBrackets) pieces = tallyPieces(input);
+  std::string base;
+  if (!pieces) {
+    base = formBaseText(input, removeBrackets);
+    pieces = tallyPieces(base);
+  }
   const auto families = statisticsFamilies();
   std::vector<std::vector<int>> totals;
   for (const auto& family : families) totals.emplace_back(memberTokens(family).size(), 0);
 
-  tallyPieces(base).forEach([&](std::string_view piece, int times) {
+  pieces->forEach([&](std::string_view piece, int times) {
     const ConvertedText converted = convertText(piece);
     const std::u32string pieceChars = wideCharsOf(converted.simplified);
     for (std::size_t f = 0; f < families.size(); ++f) {

@@ -57,29 +57,26 @@ inline void appendUtf8(std::string& out, char32_t code) {
 
 inline bool isMalformed(const Utf8Char& c) { return c.size == 1 && c.code >= 0x80; }
 
-inline bool isWellFormedUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const Utf8Char c = utf8CharAt(text, pos);
-    if (isMalformed(c)) return false;
-    pos += c.size;
-  }
-  return true;
-}
-
 // Every byte that is not part of a well-formed character becomes U+FFFD, so
 // that deleting text can never join stray bytes into a new character.
 inline std::string wellFormedUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  std::size_t copied = 0;  // text before this is in out already
   for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
     const Utf8Char c = utf8CharAt(text, pos);
     if (isMalformed(c)) {
+      out.append(text, copied, pos - copied);
       appendUtf8(out, 0xFFFD);
-    } else {
-      out.append(text, pos, c.size);
+      copied = pos + 1;
     }
     pos += c.size;
   }
+  out.append(text, copied);
   return out;
 }
 
