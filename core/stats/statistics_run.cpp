@@ -61,7 +61,7 @@ const CharSet& nameCharacters() {
 
 // How often each distinct piece occurs. Almost every piece is at most eight
 // bytes ("06", "马", "红单", "3余0"); those are kept as one packed word in an
-// open-addressing table, which is what keeps the scan near memory speed.
+// open-addressing table, which keeps the scan cheap.
 class PieceTally {
  public:
   PieceTally() : slots_(1024) {}
@@ -92,7 +92,9 @@ class PieceTally {
       if (slot.key == 0) continue;
       char bytes[sizeof(std::uint64_t)];
       std::memcpy(bytes, &slot.key, sizeof bytes);
-      visit(std::string_view(bytes, strnlen(bytes, sizeof bytes)), slot.times);
+      std::size_t size = sizeof bytes;
+      while (bytes[size - 1] == 0) --size;
+      visit(std::string_view(bytes, size), slot.times);
     }
     for (const auto& [piece, times] : longPieces_) visit(piece, times);
   }
