@@ -135,10 +135,10 @@ void PickingPage::buildBoard() {
 void PickingPage::buildFilters() {
   std::array<QGroupBox*, kFilterGroups.size()> groups{};
   for (std::size_t g = 0; g < kFilterGroups.size(); ++g) {
-    const FilterGroup& spec = kFilterGroups[g];
-    auto* box = new QGroupBox(qs(spec.caption), this);
-    box->setObjectName(qs(spec.objectName));
-    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    const FilterGroup& group = kFilterGroups[g];
+    auto* box = new QGroupBox(qs(group.caption), this);
+    box->setObjectName(qs(group.objectName));
+    box->setGeometry(group.left, group.top, group.width, group.height);
     // A smaller caption keeps clear of the first row in every look.
     QFont captionFont = font();
     captionFont.setPixelSize(11);

@@ -10,10 +10,7 @@ namespace {
 constexpr std::string_view kUsage = "attributes";
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (!args.empty()) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (!args.empty()) return usageError(err, kUsage);
   out << attributesText();
   return 0;
 }

@@ -11,10 +11,7 @@ namespace {
 constexpr std::string_view kUsage = "category NAME";
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (args.size() != 1) return usageError(err, kUsage);
   const Category* c = CategoryTable::get().find(args[0]);
   if (!c) {
     err << "unknown category: " << args[0] << "\n";

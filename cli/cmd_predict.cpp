@@ -12,10 +12,7 @@ namespace {
 constexpr std::string_view kUsage = "predict YYYY-MM-DD";
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (args.size() != 1) return usageError(err, kUsage);
   const auto date = parseDate(args[0]);
   if (!date) {
     err << "not a date (YYYY-MM-DD): " << args[0] << "\n";

@@ -19,10 +19,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
     else if (a == "--detailed") detailed = true;
     else positional.push_back(a);
   }
-  if (positional.size() != 2) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (positional.size() != 2) return usageError(err, kUsage);
   const auto bytes = readWholeFile(positional[0], err);
   if (!bytes) return kUsageError;
 

@@ -44,8 +44,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.size() == 1 && args[0] == "encode") return encode(in, out);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "rows")
     return rows(args[1], args.size() == 3, out, err);
-  err << "usage: zanpo-cli " << kUsage << "\n";
-  return kUsageError;
+  return usageError(err, kUsage);
 }
 
 CliRegistration reg({"records", kUsage, &run});

@@ -12,10 +12,7 @@ constexpr std::string_view kUsage = "stats [--brackets]   (input text on stdin)"
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const bool removeBrackets = args.size() == 1 && args[0] == "--brackets";
-  if (args.size() > 1 || (args.size() == 1 && !removeBrackets)) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (args.size() > 1 || (args.size() == 1 && !removeBrackets)) return usageError(err, kUsage);
   const std::string input(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
   out << stats::runStatistics(input, removeBrackets);
   return 0;

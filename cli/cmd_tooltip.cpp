@@ -10,10 +10,7 @@ namespace {
 constexpr std::string_view kUsage = "tooltip OBJECTNAME";
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: zanpo-cli " << kUsage << "\n";
-    return kUsageError;
-  }
+  if (args.size() != 1) return usageError(err, kUsage);
   const Tooltip* t = findTooltip(args[0]);
   if (!t) {
     err << "no tooltip on a control named " << args[0] << "\n";

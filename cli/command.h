@@ -22,6 +22,9 @@ struct CliCommand {
 
 const std::vector<CliCommand>& commands();
 
+// Writes the one-line usage of a command to err; returns kUsageError.
+int usageError(std::ostream& err, std::string_view usage);
+
 struct CliRegistration {
   explicit CliRegistration(CliCommand command);
 };

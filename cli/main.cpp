@@ -13,6 +13,11 @@ std::vector<CliCommand>& registry() {
 
 const std::vector<CliCommand>& commands() { return registry(); }
 
+int usageError(std::ostream& err, std::string_view usage) {
+  err << "usage: zanpo-cli " << usage << "\n";
+  return kUsageError;
+}
+
 CliRegistration::CliRegistration(CliCommand command) {
   auto& all = registry();
   all.insert(std::upper_bound(all.begin(), all.end(), command,

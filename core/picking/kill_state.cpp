@@ -32,14 +32,14 @@ void KillState::raiseZodiac(int slot) {
 
 void KillState::setFilter(std::size_t filter, bool checked) {
   checked_[filter] = checked;
-  const FilterSpec& spec = kFilters[filter];
-  const NumberMask members = CategoryTable::get().at(spec.category).mask;
+  const FilterSpec& def = kFilters[filter];
+  const NumberMask members = CategoryTable::get().at(def.category).mask;
   if (checked)
     killed_ |= members;
   else
     killed_ &= ~members;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if ((spec.linkedSlots & slotBit(slot)) == 0) continue;
+    if ((def.linkedSlots & slotBit(slot)) == 0) continue;
     if (checked)
       pressZodiac(slot);
     else
