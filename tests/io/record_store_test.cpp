@@ -70,6 +70,9 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
   const QByteArray length1308 = test::recordAnswer(RecordStore::kRefusedLength, "2015018");
   const QByteArray length1309 = test::recordAnswer(RecordStore::kRefusedLength + 1, "2015018");
   const QByteArray length1307 = test::recordAnswer(RecordStore::kRefusedLength - 1, "2015018");
+  // The length counts up to the first zero byte only: what follows it does
+  // not save a 1308-byte answer.
+  const QByteArray length1308ThenZero = length1308 + QByteArray(1, '\0') + "more";
   const QByteArray foreign = test::recordAnswer(500, "2015018", recordKey("另一个密钥"));
   struct Case {
     const char* name;
@@ -85,6 +88,7 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
       {"an existing backup is kept", true, Response::ok(kNew), kOld, kBackup, Result::Replaced, kNew, kBackup},
       {"no record file yet: nothing to back up", true, Response::ok(kNew), {}, {}, Result::Replaced, kNew, {}},
       {"1308 bytes refused", true, Response::ok(length1308), kOld, kBackup, Result::Refused, kOld, kBackup},
+      {"1308 bytes before a zero byte refused", true, Response::ok(length1308ThenZero), kOld, {}, Result::Refused, kOld, {}},
       {"1309 bytes stored", true, Response::ok(length1309), kOld, {}, Result::Replaced, length1309, kOld},
       {"1307 bytes stored", true, Response::ok(length1307), kOld, {}, Result::Replaced, length1307, kOld},
       {"HTML page with 200", true, Response::ok(test::htmlErrorPage()), kOld, {}, Result::Refused, kOld, {}},
