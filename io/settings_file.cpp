@@ -35,10 +35,14 @@ constexpr const char* kFalse = "假";
 constexpr const char* kServerSection = "软件设置参数";
 constexpr const char* kServerKey = "服务器";
 
-// The file as lines without their line ends (LF or CR LF).
-QList<QByteArray> readLines(const QString& path) {
+// The file as lines without their line ends (LF or CR LF); an absent file
+// has no lines, one that is there but cannot be read gives nothing.
+std::optional<QList<QByteArray>> readLines(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (file.exists()) return std::nullopt;
+    return QList<QByteArray>{};
+  }
   QList<QByteArray> lines = file.readAll().split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   for (QByteArray& line : lines)
@@ -105,7 +109,7 @@ bool holdsLineBreak(const QString& text) {
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 QString SettingsFile::read(const QString& section, const QString& key) const {
-  const QList<QByteArray> lines = readLines(path_);
+  const QList<QByteArray> lines = readLines(path_).value_or(QList<QByteArray>{});
   const KeyPlace place = findKey(lines, toGb18030(section), toGb18030(key));
   if (place.key < 0) return {};
   const QByteArray& line = lines[place.key];
@@ -125,7 +129,10 @@ int SettingsFile::readNumber(const QString& section, const QString& key) const {
 
 bool SettingsFile::write(const QString& section, const QString& key, const QString& value) const {
   if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
-  QList<QByteArray> lines = readLines(path_);
+  // Rewriting a file we could not read would keep only this one key.
+  std::optional<QList<QByteArray>> read = readLines(path_);
+  if (!read) return false;
+  QList<QByteArray>& lines = *read;
   const QByteArray keyBytes = toGb18030(key);
   const QByteArray line = keyBytes + '=' + toGb18030(value);
   const KeyPlace place = findKey(lines, toGb18030(section), keyBytes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "io/gb18030_qt.h"
 #include "io/settings_file.h"
@@ -143,6 +144,16 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndLeavesThePreviousFile) {
 
   const SettingsFile nowhere(dir.filePath(QStringLiteral("missing/Zanpo.ini")));
   EXPECT_FALSE(nowhere.write(q("软件设置参数"), q("风格"), q("绿色")));
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverRewritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const QByteArray before = gb("[软件设置参数]\r\n风格=蓝色\r\n排列=生肖\r\n");
+  writeBytes(path, before);
+  QFile::setPermissions(path, QFileDevice::WriteOwner);
+  EXPECT_FALSE(settings.write(q("软件设置参数"), q("置顶"), q("真")));
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(readBytes(path), before);
 }
 
 TEST_F(SettingsFileTest, LineBreaksCannotSmuggleInKeys) {
