@@ -101,6 +101,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
+  connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
 }
 
 void MainWindow::startUp() {
@@ -187,8 +188,9 @@ bool MainWindow::mayClose() {
   if (!memo_->isModified()) return true;
   switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
-      memo_->save();
-      return true;
+      // A memo that could not be written stays open rather than vanish with
+      // the window; the page's note says why.
+      return memo_->save();
     case QMessageBox::No:
       return true;
     default:

@@ -230,7 +230,6 @@ void PickingPage::setListBoxGrown(bool grown) {
 }
 
 void PickingPage::setArrangement(BoardArrangement arrangement) {
-  arrangement_ = arrangement;
   const auto& columns = boardColumns(arrangement);
   for (int c = 0; c < kSlotCount; ++c) {
     const int slot = columns[c].slot;
@@ -255,7 +254,7 @@ void PickingPage::keepListed(const QString& text) {
 }
 
 void PickingPage::copyResult() {
-  const std::string report = pickingReport(state_, arrangement_, numbersOnly_,
+  const std::string report = pickingReport(state_, reportArrangement_, numbersOnly_,
                                            window()->windowTitle().toStdString(), localNow());
   const QString text = QString::fromStdString(report);
   QGuiApplication::clipboard()->setText(text);

@@ -29,8 +29,10 @@ class PickingPage : public QWidget {
   PickingPage(KillState& state, QWidget* parent);
 
   void setArrangement(BoardArrangement arrangement);
-  BoardArrangement arrangement() const { return arrangement_; }
   void setNumbersOnlyReport(bool numbersOnly) { numbersOnly_ = numbersOnly; }
+  // The copied report follows the settings page's arrangement box, which
+  // restoring the defaults changes while the board stays as it is.
+  void setReportArrangement(BoardArrangement arrangement) { reportArrangement_ = arrangement; }
   // Puts the text into the list box and keeps exactly its Numbers, as if the
   // user had chosen 出码 and pressed 确定.
   void keepListed(const QString& text);
@@ -56,7 +58,7 @@ class PickingPage : public QWidget {
   void setListBoxGrown(bool grown);
 
   KillState& state_;
-  BoardArrangement arrangement_ = BoardArrangement::Number;
+  BoardArrangement reportArrangement_ = BoardArrangement::Number;
   bool numbersOnly_ = false;
   std::array<ZodiacButton*, 12> zodiacButtons_{};
   std::array<PictureButton*, 49> numberButtons_{};

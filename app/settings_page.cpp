@@ -62,10 +62,14 @@ SettingsPage::SettingsPage(const QString& settingsPath, QWidget* parent)
   }
 
   QGroupBox* board = group("F分组框3", QStringLiteral("挑码面版排列方式"), {30, 116, 340, 92}, this);
-  connect(checkBox(kZodiacArrangementBox, QStringLiteral("挑码面版按“鼠牛虎兔龙蛇”排列"), {12, 22, 310, 20}, board),
-          &QCheckBox::clicked, this, [this](bool checked) {
-            showArrangement(checked ? BoardArrangement::Zodiac : BoardArrangement::Number);
-          });
+  QCheckBox* zodiacBox =
+      checkBox(kZodiacArrangementBox, QStringLiteral("挑码面版按“鼠牛虎兔龙蛇”排列"), {12, 22, 310, 20}, board);
+  connect(zodiacBox, &QCheckBox::clicked, this, [this](bool checked) {
+    showArrangement(checked ? BoardArrangement::Zodiac : BoardArrangement::Number);
+  });
+  connect(zodiacBox, &QCheckBox::toggled, this, [this](bool checked) {
+    emit reportArrangementChanged(checked ? BoardArrangement::Zodiac : BoardArrangement::Number);
+  });
   connect(checkBox(kNumberArrangementBox, QStringLiteral("挑码面版按“010203040506”排列"), {12, 44, 310, 20}, board),
           &QCheckBox::clicked, this, [this](bool checked) {
             showArrangement(checked ? BoardArrangement::Number : BoardArrangement::Zodiac);

@@ -31,6 +31,7 @@ class SettingsPage : public QWidget {
   void styleChosen(int style);
   void arrangementChosen(BoardArrangement arrangement);
   void numbersOnlyChanged(bool numbersOnly);
+  void reportArrangementChanged(BoardArrangement arrangement);
 
  private:
   void clickStyle(int style, bool nowChecked);

@@ -158,6 +158,29 @@ class PickingPageTest : public QObject {
     }
   }
 
+  // Restoring the defaults ticks the number arrangement's box but leaves the
+  // board in the zodiac columns; the report goes by the box.
+  void theReportFollowsTheArrangementBox_data() {
+    QTest::addColumn<bool>("restoreDefaults");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("zodiac box ticked") << false << QStringLiteral("\r\n\r\n鼠：08 20 32 44 \r\n牛：");
+    QTest::newRow("defaults restored") << true << QStringLiteral("\r\n\r\n羊：01 13 25 37 49 \r\n马：");
+  }
+  void theReportFollowsTheArrangementBox() {
+    QFETCH(bool, restoreDefaults);
+    QFETCH(QString, firstLine);
+    AppFixture app("[软件设置参数]\r\n排列=生肖\r\n");
+    if (restoreDefaults) {
+      app.click("图形按钮8_软件设置");
+      app.click("F按钮_恢复为默认设置");
+      app.click("图形按钮1_首页");
+    }
+    QCOMPARE(app.find("H49")->x(), 314);
+    app.click("A按钮_复制剩余号码");
+    const QString report = QGuiApplication::clipboard()->text();
+    QVERIFY2(report.contains(firstLine), qPrintable(report));
+  }
+
   void numbersOnlyReportWithEverythingKilled() {
     AppFixture app;
     app.click("图形按钮8_软件设置");

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "app/skins.h"
@@ -56,6 +57,20 @@ class StartCloseTest : public QObject {
     QCOMPARE(app.window->isVisible(), !closes);
     QCOMPARE(app.readFile("备忘录.txt"), memoFile);
     if (!closes) QVERIFY(app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  // Yes whose save fails would throw the typed text away with the window.
+  void aYesWhoseSaveFailsKeepsTheWindowOpen() {
+    AppFixture app;
+    QVERIFY(QDir(app.dir.path()).mkdir("备忘录.txt"));
+    app.questions.answer = QMessageBox::Yes;
+    app.click("图形按钮5_备忘录");
+    QTest::keyClicks(app.find("D编辑框"), "typed");
+    QVERIFY(!app.window->close());
+    QVERIFY(app.window->isVisible());
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(),
+             QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
+    QCOMPARE(app.find<QPlainTextEdit>("D编辑框")->toPlainText(), QStringLiteral("typed"));
   }
 
   void withoutTheTopmostBoxTheWindowStaysBehindAfterAQuestion() {
