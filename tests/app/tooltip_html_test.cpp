@@ -1,7 +1,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/tooltip_html.h"
 #include "core/tooltips/tooltips.h"
@@ -31,6 +33,21 @@ class TooltipHtmlTest : public QObject {
       }
     QVERIFY(red);
     QVERIFY(blue);
+  }
+
+  // A balloon narrower than the longest list must not break it mid-line.
+  void longListsStayOnOneLine() {
+    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波");
+    QVERIFY(tip);
+    QTextDocument doc;
+    doc.setHtml(zanpo::app::toolTipHtml(tip->text));
+    doc.setTextWidth(200);
+    doc.size();  // lays the document out
+    const QTextBlock body = doc.firstBlock();
+    QVERIFY(body.text().startsWith(QStringLiteral("红波：")));
+    const QTextLine first = body.layout()->lineAt(0);
+    const QString firstLine = body.text().mid(first.textStart(), first.textLength());
+    QVERIFY2(firstLine.trimmed().endsWith(QStringLiteral("(17码)")), qPrintable(firstLine));
   }
 };
 
