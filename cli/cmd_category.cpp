@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/shown_arg.h"
 #include "core/numbers/category_table.h"
 #include "core/text/number_text.h"
 
@@ -14,7 +15,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
   if (args.size() != 1) return usageError(err, kUsage);
   const Category* c = CategoryTable::get().find(args[0]);
   if (!c) {
-    err << "unknown category: " << args[0] << "\n";
+    err << "unknown category: " << shownArg(args[0]) << "\n";
     return kUsageError;
   }
   out << listText(c->members) << "\n";

@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/date_arg.h"
+#include "cli/shown_arg.h"
 #include "core/picking/filter_table.h"
 #include "core/picking/kill_state.h"
 #include "core/picking/list_rule.h"
@@ -120,7 +121,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
     } else if (auto step = parseStep(a)) {
       steps.push_back(std::move(*step));
     } else {
-      err << "bad step: " << a << " (usage: zanpo-cli pick ...; see --help)\n";
+      err << "bad step: " << shownArg(a) << " (usage: zanpo-cli pick ...; see --help)\n";
       return kUsageError;
     }
   }

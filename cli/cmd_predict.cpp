@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/date_arg.h"
+#include "cli/shown_arg.h"
 #include "core/prediction/prediction.h"
 #include "core/site.h"
 
@@ -15,7 +16,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
   if (args.size() != 1) return usageError(err, kUsage);
   const auto date = parseDate(args[0]);
   if (!date) {
-    err << "not a date (YYYY-MM-DD): " << args[0] << "\n";
+    err << "not a date (YYYY-MM-DD): " << shownArg(args[0]) << "\n";
     return kUsageError;
   }
   out << predictionReport(date->year, date->month, date->day, site::kWindowTitle);

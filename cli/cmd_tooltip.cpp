@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/shown_arg.h"
 #include "core/tooltips/tooltips.h"
 
 namespace zanpo::cli {
@@ -13,7 +14,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
   if (args.size() != 1) return usageError(err, kUsage);
   const Tooltip* t = findTooltip(args[0]);
   if (!t) {
-    err << "no tooltip on a control named " << args[0] << "\n";
+    err << "no tooltip on a control named " << shownArg(args[0]) << "\n";
     return kUsageError;
   }
   out << t->text << "\n";

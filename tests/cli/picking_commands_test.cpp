@@ -90,6 +90,11 @@ TEST(PickingCommands, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"pick", "--at", "2015-02-08 24:00:00"},
       {"pick", "--at"},
       {"pick", "--state", "reset", "bogus"},
+      // A line break inside the echoed argument must not split the message.
+      {"category", "红\n波"},
+      {"tooltip", "A选择框_红波\r\n"},
+      {"predict", "2015-02-08\n"},
+      {"pick", "filter:A选择框_红波\nfilter:A选择框_4头"},
   };
   for (const auto& args : cases) {
     const auto r = runCli(args);
