@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/shown_arg.h"
 
 namespace zanpo::cli {
 namespace {
@@ -51,6 +52,6 @@ int main(int argc, char** argv) {
       return status;
     }
   }
-  std::cerr << "unknown command: " << args[0] << " (try zanpo-cli --help)\n";
+  std::cerr << "unknown command: " << zanpo::cli::shownArg(args[0]) << " (try zanpo-cli --help)\n";
   return zanpo::cli::kUsageError;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/run_cli.h"
 
 namespace {
@@ -12,6 +14,9 @@ TEST(Cli, HelpListsCommandsAndUnknownCommandIsAUsageError) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_TRUE(bad.out.empty());
   EXPECT_NE(bad.err.find("no-such-command"), std::string::npos);
+  const auto twoLines = zanpo::test::runCli({"no\nsuch"});
+  EXPECT_EQ(twoLines.status, 2);
+  EXPECT_EQ(std::count(twoLines.err.begin(), twoLines.err.end(), '\n'), 1);
 }
 
 }  // namespace
