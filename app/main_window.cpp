@@ -17,6 +17,7 @@
 #include "app/tooltip_html.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
+#include "io/utf8_view.h"
 
 namespace zanpo::app {
 namespace {
@@ -30,13 +31,11 @@ constexpr int kTitleTop = 82;
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
     "A标签", "T标签", "C标签", "B标签", "D标签", "G标签", "E标签", "F标签", "I标签", nullptr};
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question)
     : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)) {
-  setWindowTitle(qs(site::kWindowTitle));
+  setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
   buildPages(dir);
@@ -48,7 +47,7 @@ MainWindow::MainWindow(const ProgramDir& dir, Question question)
 void MainWindow::buildTitleStrip() {
   for (int k = 1; k <= kNavigationButtonCount; ++k) {
     auto* button = new PictureButton(
-        qs(navigationEntry(k).button),
+        toQString(navigationEntry(k).button),
         QRect(navigationButtonLeft(k), kNavigationTop, kNavigationPictureSize, kNavigationPictureSize),
         [k](ButtonLook look, qreal dpr) { return navigationPicture(k, look, dpr); }, this);
     button->setCheckable(true);
@@ -115,7 +114,7 @@ void MainWindow::startUp() {
 
 void MainWindow::attachTooltips() {
   for (const Tooltip& tip : tooltips())
-    if (auto* target = findChild<QWidget*>(qs(tip.objectName))) target->setToolTip(toolTipHtml(tip.text));
+    if (auto* target = findChild<QWidget*>(toQString(tip.objectName))) target->setToolTip(toolTipHtml(tip.text));
 }
 
 void MainWindow::mirrorNavigation() {
@@ -124,7 +123,7 @@ void MainWindow::mirrorNavigation() {
     navigationButtons_[k - 1]->setEnabled(navigation_.enabled());
   }
   pages_->setCurrentIndex(navigation_.pageIndex());
-  titleLabel_->setText(qs(navigation_.title()));
+  titleLabel_->setText(toQString(navigation_.title()));
   titleLabel_->setGeometry(navigation_.titleLeft(), kTitleTop, kNavigationPictureSize, 14);
 }
 
@@ -133,7 +132,7 @@ void MainWindow::showPage(int button) {
   mirrorNavigation();
   const std::string_view focus = navigationEntry(button).focusControl;
   if (focus.empty()) return;
-  if (auto* target = pages_->currentWidget()->findChild<QWidget*>(qs(focus))) target->setFocus();
+  if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();
 }
 
 void MainWindow::selectPageIndex(int index) {

@@ -27,6 +27,7 @@
 #include "core/picking/list_rule.h"
 #include "core/picking/picking_report.h"
 #include "core/text/number_text.h"
+#include "io/utf8_view.h"
 
 namespace zanpo::app {
 namespace {
@@ -52,8 +53,6 @@ constexpr int kListBoxTop = 22;
 constexpr int kFilterFirstRowTop = 16;
 constexpr int kFilterSideMargin = 6;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 }  // namespace
 
 PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -76,7 +75,7 @@ PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), s
 
 void PickingPage::buildBoard() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    auto* button = new ZodiacButton(QStringLiteral("肖%1").arg(qs(twoDigit(slot))), qs(animalOfSlot(slot)), this);
+    auto* button = new ZodiacButton(QStringLiteral("肖%1").arg(toQString(twoDigit(slot))), toQString(animalOfSlot(slot)), this);
     button->resize(kBallSize, kBallSize);
     connect(button, &QAbstractButton::clicked, this, [this, slot] {
       state_.clickZodiac(slot);
@@ -85,7 +84,7 @@ void PickingPage::buildBoard() {
     zodiacButtons_[slot - 1] = button;
   }
   for (Number n = 1; n <= kNumberCount; ++n) {
-    auto* button = new PictureButton(QStringLiteral("H%1").arg(qs(twoDigit(n))), QRect(0, 0, kBallSize, kBallSize),
+    auto* button = new PictureButton(QStringLiteral("H%1").arg(toQString(twoDigit(n))), QRect(0, 0, kBallSize, kBallSize),
                                      [n](ButtonLook, qreal dpr) { return ballPicture(n, dpr); }, this);
     button->setFocusPolicy(Qt::StrongFocus);
     connect(button, &QAbstractButton::clicked, this, [this, n] {
@@ -136,8 +135,8 @@ void PickingPage::buildFilters() {
   std::array<QGroupBox*, kFilterGroups.size()> groups{};
   for (std::size_t g = 0; g < kFilterGroups.size(); ++g) {
     const FilterGroup& group = kFilterGroups[g];
-    auto* box = new QGroupBox(qs(group.caption), this);
-    box->setObjectName(qs(group.objectName));
+    auto* box = new QGroupBox(toQString(group.caption), this);
+    box->setObjectName(toQString(group.objectName));
     box->setGeometry(group.left, group.top, group.width, group.height);
     // A smaller caption keeps clear of the first row in every look.
     QFont captionFont = font();
@@ -148,8 +147,8 @@ void PickingPage::buildFilters() {
   std::map<std::pair<int, int>, std::vector<QWidget*>> rows;
   for (std::size_t i = 0; i < kFilterCount; ++i) {
     const FilterSpec& f = kFilters[i];
-    auto* box = new QCheckBox(qs(f.caption), groups[f.group]);
-    box->setObjectName(qs(f.objectName));
+    auto* box = new QCheckBox(toQString(f.caption), groups[f.group]);
+    box->setObjectName(toQString(f.objectName));
     box->setFont(font());
     rows[{f.group, f.row}].push_back(box);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
@@ -159,8 +158,8 @@ void PickingPage::buildFilters() {
     filterBoxes_[i] = box;
   }
   for (const FilterRowLabel& l : kFilterRowLabels) {
-    auto* label = new QLabel(qs(l.caption), groups[l.group]);
-    label->setObjectName(qs(l.objectName));
+    auto* label = new QLabel(toQString(l.caption), groups[l.group]);
+    label->setObjectName(toQString(l.objectName));
     label->setFont(font());
     rows[{l.group, l.row}].push_back(label);
   }
@@ -192,7 +191,7 @@ void PickingPage::buildListGroup() {
   listGroup_->setObjectName("A分组框16");
   listGroup_->setGeometry(472, 245, 296, kListGroupHeight);
 
-  listBox_ = new QPlainTextEdit(toWidgetText(qs(kListBoxInitialText)), listGroup_);
+  listBox_ = new QPlainTextEdit(toWidgetText(toQString(kListBoxInitialText)), listGroup_);
   listBox_->setObjectName("A编辑框_杀码出码");
   listBox_->setGeometry(6, kListBoxTop, 190, kListBoxHeight);
   listBox_->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include "app/status_note.h"
 #include "core/site.h"
 #include "core/version/version_file.h"
+#include "io/utf8_view.h"
 
 namespace zanpo::app {
 namespace {
@@ -89,11 +90,11 @@ SettingsPage::SettingsPage(const QString& settingsPath, QWidget* parent)
   info->setWordWrap(true);
   info->setTextFormat(Qt::RichText);
   info->setOpenExternalLinks(true);
-  const QString server = QString::fromUtf8(site::kDefaultServer.data(), qsizetype(site::kDefaultServer.size()));
+  const QString server = toQString(site::kDefaultServer);
   info->setText(QStringLiteral("软件版本：2015 build %1<br><br>%2<br><br>%3<br><br><a href=\"%4\">访问官方网站</a>")
-                    .arg(QString::fromUtf8(kBuildDate.data(), qsizetype(kBuildDate.size())),
-                         QString::fromUtf8(site::kSignature.data(), qsizetype(site::kSignature.size())),
-                         QString::fromUtf8(site::kContactLine.data(), qsizetype(site::kContactLine.size())), server));
+                    .arg(toQString(kBuildDate),
+                         toQString(site::kSignature),
+                         toQString(site::kContactLine), server));
 
   auto* saveButton = new QPushButton(QStringLiteral("保　存"), this);
   saveButton->setObjectName("F按钮_保存");

@@ -10,6 +10,7 @@
 #include "core/text/gb18030.h"
 #include "io/atomic_file.h"
 #include "io/gb18030_qt.h"
+#include "io/utf8_view.h"
 
 namespace zanpo {
 namespace {
@@ -165,14 +166,14 @@ bool SettingsFile::restoreDefaults() const {
 QString SettingsFile::server() const {
   QString server = read(QString::fromUtf8(kServerSection), QString::fromUtf8(kServerKey));
   if (server.isEmpty())
-    server = QString::fromUtf8(site::kDefaultServer.data(), site::kDefaultServer.size());
+    server = toQString(site::kDefaultServer);
   while (server.endsWith(QLatin1Char('/'))) server.chop(1);
   return server;
 }
 
 QString SettingsFile::recordPassPhrase() const {
-  return read(QString::fromUtf8(kRecordKeySection.data(), kRecordKeySection.size()),
-              QString::fromUtf8(kRecordKeyName.data(), kRecordKeyName.size()));
+  return read(toQString(kRecordKeySection),
+              toQString(kRecordKeyName));
 }
 
 }  // namespace zanpo
