@@ -9,12 +9,12 @@
 #include <QStackedWidget>
 #include <QWindow>
 
-#include "app/memo_page.h"
-#include "app/picking_page.h"
-#include "app/picture_button.h"
-#include "app/settings_page.h"
-#include "app/skins.h"
-#include "app/tooltip_html.h"
+#include "app/pages/memo_page.h"
+#include "app/pages/picking_page.h"
+#include "app/widgets/picture_button.h"
+#include "app/pages/settings_page.h"
+#include "app/widgets/skins.h"
+#include "app/widgets/tooltip_html.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/utf8_view.h"

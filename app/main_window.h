@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/navigation.h"
-#include "app/question.h"
+#include "app/widgets/question.h"
 #include "core/picking/kill_state.h"
 #include "io/program_dir.h"
 

@@ -1,4 +1,4 @@
-#include "app/local_now.h"
+#include "app/widgets/local_now.h"
 
 #include <QDateTime>
 

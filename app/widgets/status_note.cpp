@@ -1,4 +1,4 @@
-#include "app/status_note.h"
+#include "app/widgets/status_note.h"
 
 namespace zanpo::app {
 

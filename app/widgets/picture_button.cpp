@@ -1,4 +1,4 @@
-#include "app/picture_button.h"
+#include "app/widgets/picture_button.h"
 
 #include <QPainter>
 

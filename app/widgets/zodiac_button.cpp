@@ -1,4 +1,4 @@
-#include "app/zodiac_button.h"
+#include "app/widgets/zodiac_button.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/skins.h"
+#include "app/widgets/skins.h"
 
 #include <QWidget>
 

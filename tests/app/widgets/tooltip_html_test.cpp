@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "app/tooltip_html.h"
+#include "app/widgets/tooltip_html.h"
 #include "core/tooltips/tooltips.h"
 
 // The balloon must show the body in blue and the rule in red as Qt renders it.

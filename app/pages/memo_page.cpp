@@ -1,4 +1,4 @@
-#include "app/memo_page.h"
+#include "app/pages/memo_page.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -7,10 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/colour_value.h"
-#include "app/local_now.h"
-#include "app/status_note.h"
-#include "app/text_lines.h"
+#include "app/widgets/colour_value.h"
+#include "app/widgets/local_now.h"
+#include "app/widgets/status_note.h"
+#include "app/widgets/text_lines.h"
 
 namespace zanpo::app {
 namespace {

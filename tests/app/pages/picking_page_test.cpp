@@ -7,9 +7,9 @@
 #include <QStackedWidget>
 #include <QCheckBox>
 
-#include "app/pictures.h"
-#include "app/picture_button.h"
-#include "app/zodiac_button.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/zodiac_button.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;

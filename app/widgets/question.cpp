@@ -1,4 +1,4 @@
-#include "app/question.h"
+#include "app/widgets/question.h"
 
 namespace zanpo::app {
 

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <functional>
 
-#include "app/pictures.h"
+#include "app/widgets/pictures.h"
 
 namespace zanpo::app {
 

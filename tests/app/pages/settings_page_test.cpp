@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QLabel>
 
-#include "app/skins.h"
+#include "app/widgets/skins.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;

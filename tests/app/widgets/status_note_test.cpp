@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/status_note.h"
+#include "app/widgets/status_note.h"
 
 using zanpo::app::StatusNote;
 

@@ -1,4 +1,4 @@
-#include "app/picking_page.h"
+#include "app/pages/picking_page.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,11 +15,11 @@
 #include <vector>
 #include <utility>
 
-#include "app/colour_value.h"
-#include "app/local_now.h"
-#include "app/picture_button.h"
-#include "app/text_lines.h"
-#include "app/zodiac_button.h"
+#include "app/widgets/colour_value.h"
+#include "app/widgets/local_now.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/text_lines.h"
+#include "app/widgets/zodiac_button.h"
 #include "core/numbers/zodiac.h"
 #include "core/picking/board_arrangement.h"
 #include "core/picking/filter_table.h"

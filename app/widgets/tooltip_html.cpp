@@ -1,4 +1,4 @@
-#include "app/tooltip_html.h"
+#include "app/widgets/tooltip_html.h"
 
 #include <QRegularExpression>
 

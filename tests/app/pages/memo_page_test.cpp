@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "app/picture_button.h"
-#include "app/pictures.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/pictures.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;

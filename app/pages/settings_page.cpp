@@ -1,4 +1,4 @@
-#include "app/settings_page.h"
+#include "app/pages/settings_page.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/skins.h"
-#include "app/status_note.h"
+#include "app/widgets/skins.h"
+#include "app/widgets/status_note.h"
 #include "core/site.h"
 #include "core/version/version_file.h"
 #include "io/utf8_view.h"
