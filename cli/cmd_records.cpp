@@ -1,9 +1,10 @@
-// zanpo-cli records decode FILE | encode | rows FILE [--detailed]
+// zanpo-cli records decode FILE | encode | rows FILE [--detailed] | csv FILE [--detailed]
 #include <iostream>
 #include <sstream>
 
 #include "cli/command.h"
 #include "cli/read_whole_file.h"
+#include "core/records/record_csv.h"
 #include "core/records/record_file.h"
 #include "core/records/record_row.h"
 #include "core/text/gb18030.h"
@@ -11,7 +12,8 @@
 namespace zanpo::cli {
 namespace {
 
-constexpr std::string_view kUsage = "records decode FILE | records encode | records rows FILE [--detailed]";
+constexpr std::string_view kUsage =
+    "records decode FILE | records encode | records rows FILE [--detailed] | records csv FILE [--detailed]";
 
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto bytes = readWholeFile(path, err);
@@ -39,11 +41,20 @@ int rows(const std::string& path, bool detailed, std::ostream& out, std::ostream
   return 0;
 }
 
+int csv(const std::string& path, bool detailed, std::ostream& out, std::ostream& err) {
+  const auto bytes = readWholeFile(path, err);
+  if (!bytes) return kUsageError;
+  out << recordGridCsv(readRecordFile(*bytes), detailed ? kRecordColumnCount : kBriefColumnCount);
+  return 0;
+}
+
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.size() == 2 && args[0] == "decode") return decode(args[1], out, err);
   if (args.size() == 1 && args[0] == "encode") return encode(in, out);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "rows")
     return rows(args[1], args.size() == 3, out, err);
+  if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "csv")
+    return csv(args[1], args.size() == 3, out, err);
   return usageError(err, kUsage);
 }
 

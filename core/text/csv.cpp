@@ -1,0 +1,24 @@
+#include "core/text/csv.h"
+
+namespace zanpo {
+
+std::string csvRow(std::span<const std::string> fields) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) row += ',';
+    const std::string& f = fields[i];
+    if (f.find_first_of(",\"\r\n") == std::string::npos) {
+      row += f;
+      continue;
+    }
+    row += '"';
+    for (char c : f) {
+      if (c == '"') row += '"';
+      row += c;
+    }
+    row += '"';
+  }
+  return row + "\r\n";
+}
+
+}  // namespace zanpo
