@@ -120,7 +120,9 @@ TEST(SpecialCounts, AnUnknownRecordedAnimalOrElementIsADrawWithoutThatValue) {
     EXPECT_EQ(std::count(counts.begin(), counts.end(), 1), 1);
     // Values that never came were absent from both draws.
     for (std::size_t v = 0; v < counts.size(); ++v) {
-      if (counts[v] == 0) EXPECT_EQ(longestGaps(draws)[v], 2);
+      if (counts[v] == 0) {
+        EXPECT_EQ(longestGaps(draws)[v], 2);
+      }
     }
   }
   // The number of that draw still counts for the attributes of the number.
