@@ -65,12 +65,7 @@ TEST(CliHistory, BadInputIsOneLineOnStandardErrorAndStatusTwo) {
       {"history", file, "--last", "10x"},
       {"history", file, "--wide", "1"},
   };
-  for (const auto& args : cases) {
-    const auto result = test::runCli(args);
-    EXPECT_EQ(result.status, 2) << args.back();
-    EXPECT_TRUE(result.out.empty()) << args.back();
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  }
+  for (const auto& args : cases) test::expectRefused(args);
 }
 
 }  // namespace

@@ -30,13 +30,7 @@ TEST(CliLunar, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"lunar"},           {"lunar", "2015-02-29"}, {"lunar", "2015-2-8"},
       {"lunar", "today"},  {"lunar", "2015-02-08\n"}, {"lunar", "2015-02-08", "2015-02-09"},
   };
-  for (const auto& args : cases) {
-    const auto r = runCli(args);
-    EXPECT_EQ(r.status, 2) << args.back();
-    EXPECT_EQ(r.out, "");
-    ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-  }
+  for (const auto& args : cases) zanpo::test::expectRefused(args);
 }
 
 }  // namespace

@@ -107,13 +107,8 @@ TEST(CliRecordsCsv, FieldsWithCommasOrQuotesAreQuoted) {
 }
 
 TEST(CliRecordsCsv, AMissingFileIsOneLineAndStatusTwo) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"records", "csv", "/no/such/file.Kiv"},
-                                               std::vector<std::string>{"records", "csv", kFixture, "--wide"}}) {
-    const auto result = test::runCli(args);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_TRUE(result.out.empty());
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  }
+  test::expectRefused({"records", "csv", "/no/such/file.Kiv"});
+  test::expectRefused({"records", "csv", kFixture, "--wide"});
 }
 
 }  // namespace

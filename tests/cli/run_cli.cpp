@@ -1,9 +1,12 @@
 #include "tests/cli/run_cli.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -50,6 +53,16 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
   std::remove(err.c_str());
   rmdir(dir);
   return result;
+}
+
+void expectRefused(const std::vector<std::string>& args) {
+  std::string shown;
+  for (const auto& a : args) shown += a + " ";
+  const CliResult r = runCli(args);
+  EXPECT_EQ(r.status, 2) << shown;
+  EXPECT_EQ(r.out, "") << shown;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << "-> " << r.err;
+  EXPECT_TRUE(r.err.ends_with('\n')) << shown << "-> " << r.err;
 }
 
 }  // namespace zanpo::test

@@ -13,4 +13,8 @@ struct CliResult {
 
 CliResult runCli(const std::vector<std::string>& args, const std::string& input = {});
 
+// Expects the command to refuse the arguments: status 2, nothing on standard
+// output, one line on standard error.
+void expectRefused(const std::vector<std::string>& args);
+
 }  // namespace zanpo::test
