@@ -1,8 +1,10 @@
 #pragma once
 // Removal of bracketed content from the text the counter starts from.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanpo::stats {
 
@@ -19,6 +21,14 @@ std::span<const BracketPair> bracketPairTable();
 // bracket after it, delete that span wherever its text occurs, and start
 // again. An opening bracket without a closing one after it leaves the rest of
 // the text alone for that pair.
+//
+// What stays of the text, as its parts in order, without copying it; nothing
+// when the text holds bytes that are no well-formed UTF-8 (deleting a span
+// between stray bytes could join them into a bracket, so those are replaced
+// first).
+std::optional<std::vector<std::string_view>> partsOutsideBrackets(std::string_view text);
+
+// The same as one text; stray bytes of the input stand as U+FFFD.
 std::string removeBracketedContent(std::string_view text);
 
 }  // namespace zanpo::stats
