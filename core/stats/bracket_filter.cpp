@@ -39,8 +39,6 @@ constexpr BracketPair kBracketPairs[] = {
 };
 constexpr int kKindCount = 2 * static_cast<int>(std::size(kBracketPairs));
 
-// A bracket character's kind is twice its pair's place in the table, plus one
-// for the closing bracket.
 constexpr std::int8_t kNoBracket = -1;
 constexpr bool isOpening(int kind) { return kind % 2 == 0; }
 std::string_view bracketOfKind(int kind) {
@@ -87,35 +85,22 @@ const KindTables& kindTables() {
   return tables;
 }
 
-struct Bracket {
-  std::uint32_t pos;
-  std::int8_t kind;
-};
+}  // namespace
+
+int bracketKind(char32_t code) { return code < 0x80 ? kindTables().ascii[code] : kindTables().kindOfWide(code); }
+
+namespace {
 
 // Every bracket character of the text in order; nothing at the first byte
 // that is no well-formed UTF-8.
-std::optional<std::vector<Bracket>> findBrackets(std::string_view text) {
-  const KindTables& tables = kindTables();
-  std::vector<Bracket> brackets;
-  const auto add = [&](std::size_t pos, int kind) {
-    brackets.push_back({static_cast<std::uint32_t>(pos), static_cast<std::int8_t>(kind)});
-  };
+std::optional<std::vector<BracketChar>> findBrackets(std::string_view text) {
+  std::vector<BracketChar> brackets;
   for (std::size_t pos = 0; pos < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-      if (tables.ascii[lead] != kNoBracket) add(pos, tables.ascii[lead]);
-      ++pos;
-    } else if (const char32_t code = threeByteCharAt(text, pos)) {
-      if (lead == 0xE3 || lead == 0xEF) {
-        const int kind = tables.kindOfWide(code);
-        if (kind != kNoBracket) add(pos, kind);
-      }
-      pos += 3;
-    } else {
-      const Utf8Char c = utf8CharAt(text, pos);
-      if (isMalformed(c)) return std::nullopt;
-      pos += c.size;
-    }
+    const Utf8Char c = utf8CharAt(text, pos);
+    if (isMalformed(c)) return std::nullopt;
+    const int kind = bracketKind(c.code);
+    if (kind != kNoBracket) brackets.push_back({static_cast<std::uint32_t>(pos), static_cast<std::int8_t>(kind)});
+    pos += c.size;
   }
   return brackets;
 }
@@ -158,7 +143,7 @@ class RoundIndex {
 // bracket i; empty runs are left out of the list.
 class TokenList {
  public:
-  TokenList(std::string_view text, std::vector<Bracket> brackets)
+  TokenList(std::string_view text, std::vector<BracketChar> brackets)
       : text_(text), brackets_(std::move(brackets)), end_(static_cast<std::uint32_t>(2 * brackets_.size() + 1)) {
     next_.resize(end_ + 1);
     prev_.resize(end_ + 1);
@@ -222,7 +207,7 @@ class TokenList {
   }
 
   std::string_view text_;
-  std::vector<Bracket> brackets_;
+  std::vector<BracketChar> brackets_;
   std::uint32_t end_;
   std::vector<std::uint32_t> next_, prev_;
   std::vector<std::uint8_t> deleted_;
@@ -244,7 +229,12 @@ void TokenList::removePair(int pair) {
   // begins with an opening bracket.
   std::uint32_t carried = kNone;
   std::size_t nextOpening = 0;
-  for (const std::uint32_t close : closings) {
+  for (std::size_t c = 0; c < closings.size(); ++c) {
+    // The text near the closing brackets ahead is far apart in a long text:
+    // ask for it early, so that the walk does not wait on memory.
+    constexpr std::size_t kAhead = 64;
+    if (c + kAhead < closings.size()) __builtin_prefetch(text_.data() + begin(closings[c + kAhead]) - 32);
+    const std::uint32_t close = closings[c];
     if (deleted_[close]) continue;
     std::uint32_t first = carried;
     if (first == kNone) {
@@ -307,12 +297,16 @@ void TokenList::removePair(int pair) {
 std::span<const BracketPair> bracketPairTable() { return kBracketPairs; }
 
 std::optional<std::vector<std::string_view>> partsOutsideBrackets(std::string_view text) {
+  std::optional<std::vector<BracketChar>> brackets = findBrackets(text);
+  if (!brackets) return std::nullopt;
+  return partsOutsideBrackets(text, std::move(*brackets));
+}
+
+std::vector<std::string_view> partsOutsideBrackets(std::string_view text, std::vector<BracketChar> brackets) {
   // Token numbers are 32 bits wide: two per byte at most.
   if (text.size() >= 0x7FFFFFFF) throw std::length_error("text too long for the bracket filter");
-  std::optional<std::vector<Bracket>> brackets = findBrackets(text);
-  if (!brackets) return std::nullopt;
-  if (brackets->empty()) return std::vector<std::string_view>{text};
-  TokenList tokens(text, std::move(*brackets));
+  if (brackets.empty()) return {text};
+  TokenList tokens(text, std::move(brackets));
   for (int pair = 0; pair < kKindCount / 2; ++pair) tokens.removePair(pair);
   return tokens.parts();
 }

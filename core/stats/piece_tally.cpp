@@ -1,5 +1,7 @@
 #include "core/stats/piece_tally.h"
 
+#include <algorithm>
+#include <bit>
 #include <bitset>
 
 #include "core/stats/character_conversion.h"
@@ -45,73 +47,164 @@ const CharSet& nameCharacters() {
   return set;
 }
 
+const CharSet& bracketCharacters() {
+  static const CharSet set = [] {
+    CharSet brackets;
+    for (char32_t c = 0; c < kPlaneSize; ++c) brackets.set(c, bracketKind(c) >= 0);
+    return brackets;
+  }();
+  return set;
+}
+
 }  // namespace
 
 PieceTally::PieceTally() : slots_(1024) {}
 
-bool PieceTally::addPiecesOf(std::span<const std::string_view> parts) {
-  for (const auto part : parts) {
-    if (!addPiecesOfPart(part)) return false;
-  }
-  if (!runningPiece_.empty()) add(runningPiece_);
-  runningPiece_.clear();
-  return true;
+bool PieceTally::addPiecesOf(std::string_view text, std::vector<BracketChar>* brackets) {
+  return brackets ? addPieces<true>(text, 1, brackets) : addPieces<false>(text, 1, nullptr);
 }
 
-bool PieceTally::addPiecesOfPart(std::string_view part) {
+// The scan reads every character of a pasted thread, so its common road
+// has no branch that depends on the text: ASCII and three-byte characters
+// are decoded alike, and where pieces begin and end is written down without
+// a decision and counted a block at a time. Only other characters and
+// brackets leave that road, and they are rare.
+template <bool kFindBrackets>
+bool PieceTally::addPieces(std::string_view text, int weight, std::vector<BracketChar>* brackets) {
   const CharSet& names = nameCharacters();
-  constexpr std::size_t kNoPiece = std::string_view::npos;
-  // A piece running on from the part before continues at the start.
-  std::size_t pieceStart = runningPiece_.empty() ? kNoPiece : 0;
-  const auto endPiece = [&](std::size_t end) {
-    if (runningPiece_.empty()) {
-      add(part.substr(pieceStart, end - pieceStart));
-    } else {
-      runningPiece_.append(part, 0, end);
-      add(runningPiece_);
-      runningPiece_.clear();
-    }
-    pieceStart = kNoPiece;
+  const CharSet& bracketSet = bracketCharacters();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  constexpr std::size_t kBlock = 4096;
+  std::size_t bounds[kBlock + 2];  // where pieces begin and end, alternately
+  std::size_t boundCount = 0;
+  std::size_t inPiece = 0;
+  const auto countPieces = [&] {
+    const std::size_t complete = boundCount & ~std::size_t{1};
+    for (std::size_t i = 0; i < complete; i += 2) add(text.substr(bounds[i], bounds[i + 1] - bounds[i]), weight);
+    bounds[0] = bounds[complete];  // the start of a piece still open
+    boundCount -= complete;
   };
-  for (std::size_t pos = 0; pos < part.size();) {
-    const unsigned char lead = static_cast<unsigned char>(part[pos]);
-    std::size_t size = 1;
-    bool isName = false;
-    if (lead < 0x80) {
-      isName = lead >= '0' && lead <= '9';
-    } else if (const char32_t code = threeByteCharAt(part, pos)) {
-      size = 3;
-      isName = names[code];
-    } else {
-      const Utf8Char c = utf8CharAt(part, pos);
+  for (std::size_t pos = 0; pos < size;) {
+    // Reading past a character never reads past the text.
+    const unsigned b0 = bytes[pos], b1 = bytes[std::min(pos + 1, size - 1)], b2 = bytes[std::min(pos + 2, size - 1)];
+    const char32_t wide = (b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+    const bool ascii = b0 < 0x80;
+    const bool threeBytes = (pos + 2 < size) & ((b0 & 0xF0) == 0xE0) & ((b1 & 0xC0) == 0x80) & ((b2 & 0xC0) == 0x80) &
+                            (wide >= 0x800) & (wide - 0xD800 >= 0x800);
+    const char32_t wideMask = 0u - (b0 >> 7);  // all ones for a non-ASCII lead byte
+    char32_t code = (wide & wideMask) | (b0 & ~wideMask);
+    std::size_t length = 1 + 2 * (b0 >> 7);
+    if (!(ascii | threeBytes)) [[unlikely]] {
+      const Utf8Char c = utf8CharAt(text, pos);
       if (isMalformed(c)) return false;
-      size = c.size;
+      code = c.code < kPlaneSize ? c.code : 0;  // no name character lies beyond the plane
+      length = c.size;
     }
-    if (isName) {
-      if (pieceStart == kNoPiece) pieceStart = pos;
-    } else if (pieceStart != kNoPiece) {
-      endPiece(pos);
+    if constexpr (kFindBrackets) {
+      if (bracketSet[code]) [[unlikely]] {
+        brackets->push_back({static_cast<std::uint32_t>(pos), static_cast<std::int8_t>(bracketKind(code))});
+      }
     }
-    pos += size;
+    const std::size_t isName = names[code];
+    bounds[boundCount] = pos;
+    boundCount += isName ^ inPiece;
+    inPiece = isName;
+    pos += length;
+    if (boundCount >= kBlock) [[unlikely]] countPieces();
   }
-  if (pieceStart != kNoPiece) runningPiece_.append(part, pieceStart);
+  bounds[boundCount] = size;
+  boundCount += inPiece;
+  countPieces();
   return true;
 }
 
-void PieceTally::add(std::string_view piece) {
+namespace {
+
+// The name characters at the end, or at the start, of a well-formed text.
+// Name characters are ASCII digits or three bytes long.
+std::string_view nameSuffix(std::string_view text) {
+  const CharSet& names = nameCharacters();
+  std::size_t start = text.size();
+  while (start > 0) {
+    if (text[start - 1] >= '0' && text[start - 1] <= '9') {
+      --start;
+    } else if (const char32_t code = start >= 3 ? threeByteCharAt(text, start - 3) : 0; code && names[code]) {
+      start -= 3;
+    } else {
+      break;
+    }
+  }
+  return text.substr(start);
+}
+
+std::string_view namePrefix(std::string_view text) {
+  const CharSet& names = nameCharacters();
+  std::size_t end = 0;
+  while (end < text.size()) {
+    if (text[end] >= '0' && text[end] <= '9') {
+      ++end;
+    } else if (const char32_t code = threeByteCharAt(text, end); code && names[code]) {
+      end += 3;
+    } else {
+      break;
+    }
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+void PieceTally::keepOnly(std::string_view text, std::span<const std::string_view> parts) {
+  // What was taken out begins and ends with a bracket, which is no name
+  // character, so its pieces are pieces of the whole text.
+  std::size_t gapStart = 0;
+  for (const auto part : parts) {
+    const auto partStart = static_cast<std::size_t>(part.data() - text.data());
+    addPieces<false>(text.substr(gapStart, partStart - gapStart), -1, nullptr);
+    gapStart = partStart + part.size();
+  }
+  addPieces<false>(text.substr(gapStart), -1, nullptr);
+
+  // A piece at the end of a part and one at the start of the next are one
+  // piece now; a part made of name characters alone joins on to the next.
+  std::string joined;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::string_view tail = joined.empty() ? nameSuffix(parts[i]) : std::string_view();
+    const std::string_view head = namePrefix(parts[i + 1]);
+    if ((joined.empty() && tail.empty()) || head.empty()) {
+      if (!joined.empty()) add(joined, 1);
+      joined.clear();
+      continue;
+    }
+    if (joined.empty()) {
+      add(tail, -1);
+      joined = tail;
+    }
+    add(head, -1);
+    joined += head;
+    if (head.size() < parts[i + 1].size()) {
+      add(joined, 1);
+      joined.clear();
+    }
+  }
+  if (!joined.empty()) add(joined, 1);
+}
+
+void PieceTally::add(std::string_view piece, int weight) {
   if (piece.size() > sizeof(std::uint64_t)) {
-    ++longPieces_[std::string(piece)];
+    longPieces_[std::string(piece)] += weight;
     return;
   }
   std::uint64_t key = 0;  // a piece holds no NUL byte, so zero padding is unambiguous
   std::memcpy(&key, piece.data(), piece.size());
   for (std::size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
     if (slots_[i].key == key) {
-      ++slots_[i].times;
+      slots_[i].times += weight;
       return;
     }
     if (slots_[i].key == 0) {
-      slots_[i] = {key, 1};
+      slots_[i] = {key, weight};
       if (++used_ * 2 > slots_.size()) grow();
       return;
     }

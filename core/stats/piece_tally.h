@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/stats/bracket_filter.h"
+
 namespace zanpo::stats {
 
 // How often each distinct piece occurs.
@@ -25,24 +27,32 @@ class PieceTally {
  public:
   PieceTally();
 
-  // Adds the pieces of the parts, read as one text: a piece may run on from
-  // one part into the next. False at the first bytes that are no well-formed
+  // Adds the pieces of the text, and with `brackets` collects its bracket
+  // characters on the way. False at the first bytes that are no well-formed
   // UTF-8, with the tally incomplete: deleting a name between stray bytes
-  // could join them into a character, so such text is only counted once they
-  // have been replaced.
-  bool addPiecesOf(std::span<const std::string_view> parts);
+  // could join them into a character, so such text is only counted once
+  // they have been replaced.
+  bool addPiecesOf(std::string_view text, std::vector<BracketChar>* brackets = nullptr);
+
+  // Turns the tally of a well-formed text into that of some of its parts,
+  // read as one text: views into it, in order, apart, where what lies
+  // between two of them begins and ends with a bracket. Only what was taken
+  // out and the pieces that now meet across a gap are read again.
+  void keepOnly(std::string_view text, std::span<const std::string_view> parts);
 
   template <typename Visit>
   void forEach(Visit visit) const {
     for (const auto& slot : slots_) {
-      if (slot.key == 0) continue;
+      if (slot.times == 0) continue;
       char bytes[sizeof(std::uint64_t)];
       std::memcpy(bytes, &slot.key, sizeof bytes);
       std::size_t size = sizeof bytes;
       while (bytes[size - 1] == 0) --size;
       visit(std::string_view(bytes, size), slot.times);
     }
-    for (const auto& [piece, times] : longPieces_) visit(std::string_view(piece), times);
+    for (const auto& [piece, times] : longPieces_) {
+      if (times != 0) visit(std::string_view(piece), times);
+    }
   }
 
  private:
@@ -53,15 +63,15 @@ class PieceTally {
     int times = 0;
   };
 
-  void add(std::string_view piece);
-  bool addPiecesOfPart(std::string_view part);
+  template <bool kFindBrackets>
+  bool addPieces(std::string_view text, int weight, std::vector<BracketChar>* brackets);
+  void add(std::string_view piece, int weight);
   std::size_t slotOf(std::uint64_t key) const;
   void grow();
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::unordered_map<std::string, int> longPieces_;
-  std::string runningPiece_;  // a piece that reached the end of a part
 };
 
 }  // namespace zanpo::stats

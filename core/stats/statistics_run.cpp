@@ -1,7 +1,5 @@
 #include "core/stats/statistics_run.h"
 
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "core/stats/bracket_filter.h"
@@ -38,10 +36,14 @@ bool mayCount(std::size_t family, std::u32string_view pieceChars) {
 }
 
 // False when the input holds bytes that are no well-formed UTF-8.
+// The brackets are found while the pieces are counted; the pieces inside
+// deleted spans, and those that deletions join, are put right afterwards.
 bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& pieces) {
-  if (!removeBrackets) return pieces.addPiecesOf(std::span(&input, 1));
-  const std::optional<std::vector<std::string_view>> parts = partsOutsideBrackets(input);
-  return parts && pieces.addPiecesOf(*parts);
+  if (!removeBrackets) return pieces.addPiecesOf(input);
+  std::vector<BracketChar> brackets;
+  if (!pieces.addPiecesOf(input, &brackets)) return false;
+  if (!brackets.empty()) pieces.keepOnly(input, partsOutsideBrackets(input, std::move(brackets)));
+  return true;
 }
 
 }  // namespace
