@@ -1,6 +1,10 @@
 #include "core/stats/statistics_run.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
+
+#include "core/numbers/number.h"
 
 #include "core/stats/bracket_filter.h"
 #include "core/stats/family_section.h"
@@ -35,6 +39,25 @@ bool mayCount(std::size_t family, std::u32string_view pieceChars) {
   return pieceChars.find_first_of(memberChars[family]) != std::u32string_view::npos;
 }
 
+// Most distinct pieces of a thread are plain digits: floor numbers, dates,
+// times, Number lists without separators. No name of the ExpansionTable is
+// made of digits alone, so the Number family just counts the two-digit
+// Numbers in them, each left to right without overlap ("111" holds "11"
+// once), and no other family counts anything there.
+bool isDigits(std::string_view piece) {
+  return std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void countNumbersInDigits(std::string_view digits, int times, std::vector<int>& numberTotals) {
+  std::array<std::size_t, kNumberCount + 1> freeFrom{};  // per Number: where its next occurrence may begin
+  for (std::size_t i = 0; i + 1 < digits.size(); ++i) {
+    const int number = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
+    if (!isNumber(number) || i < freeFrom[number]) continue;
+    freeFrom[number] = i + 2;
+    numberTotals[number - 1] += times;
+  }
+}
+
 // False when the input holds bytes that are no well-formed UTF-8.
 // The brackets are found while the pieces are counted; the pieces inside
 // deleted spans, and those that deletions join, are put right afterwards.
@@ -60,8 +83,12 @@ std::string runStatistics(std::string_view input, bool removeBrackets) {
   const auto families = statisticsFamilies();
   std::vector<std::vector<int>> totals;
   for (const auto& family : families) totals.emplace_back(memberTokens(family).size(), 0);
+  std::vector<int>& numberTotals =
+      totals[std::find_if(families.begin(), families.end(), [](const auto& f) { return f.members.empty(); }) -
+             families.begin()];
 
   pieces.forEach([&](std::string_view piece, int times) {
+    if (isDigits(piece)) return countNumbersInDigits(piece, times, numberTotals);
     const ConvertedText converted = convertText(piece);
     const std::u32string pieceChars = wideCharsOf(converted.simplified);
     for (std::size_t f = 0; f < families.size(); ++f) {
