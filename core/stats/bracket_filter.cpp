@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "core/stats/utf8_char.h"
 
@@ -108,34 +107,63 @@ std::optional<std::vector<BracketChar>> findBrackets(std::string_view text) {
 constexpr int kNever = 0x7FFFFFFF;
 constexpr std::uint64_t kHashBase = 0x100000001B3ull;
 
-// The spans of the rounds so far, without their closing bracket, by text.
+// The spans of the rounds so far, without their closing bracket, by text:
+// one arena for the texts and chains through one table, since a long thread
+// starts tens of thousands of rounds.
 class RoundIndex {
  public:
-  void add(std::string text, std::uint64_t hash, int round) {
-    byKey_[key(hash, text.size())].push_back({round, texts_.size()});
-    texts_.push_back(std::move(text));
+  RoundIndex() : heads_(1024, kEnd) {}
+
+  void add(std::string_view text, std::uint64_t hash, int round) {
+    if (2 * (entries_.size() + 1) > heads_.size()) grow();
+    const std::uint64_t k = key(hash, text.size());
+    std::uint32_t& head = heads_[slotOf(k)];
+    entries_.push_back({k, round, arena_.size(), text.size(), head});
+    head = static_cast<std::uint32_t>(entries_.size() - 1);
+    arena_ += text;
   }
 
   // The first round after `after` whose span text is the tail; kNever if
-  // none. The tail's text is only asked for when its hash matches.
-  template <typename TailText>
-  int firstRoundAfter(std::uint64_t hash, std::size_t size, int after, TailText tailText) const {
-    const auto it = byKey_.find(key(hash, size));
-    if (it == byKey_.end()) return kNever;
-    for (const auto& entry : it->second) {  // rounds ascending
-      if (entry.round > after && texts_[entry.text] == tailText()) return entry.round;
+  // none. The tail is only compared when its hash matches.
+  template <typename IsTail>
+  int firstRoundAfter(std::uint64_t hash, std::size_t size, int after, IsTail isTail) const {
+    const std::uint64_t k = key(hash, size);
+    int first = kNever;
+    for (std::uint32_t i = heads_[slotOf(k)]; i != kEnd; i = entries_[i].next) {
+      const Entry& e = entries_[i];
+      if (e.key == k && e.round > after && e.round < first &&
+          isTail(std::string_view(arena_).substr(e.textStart, e.textSize))) {
+        first = e.round;
+      }
     }
-    return kNever;
+    return first;
   }
 
  private:
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFF;
   struct Entry {
+    std::uint64_t key;
     int round;
-    std::size_t text;
+    std::size_t textStart, textSize;
+    std::uint32_t next;  // the entry added before it to the same slot
   };
   static std::uint64_t key(std::uint64_t hash, std::size_t size) { return hash ^ (size * 0x9E3779B97F4A7C15ull); }
-  std::vector<std::string> texts_;
-  std::unordered_map<std::uint64_t, std::vector<Entry>> byKey_;
+  std::size_t slotOf(std::uint64_t k) const {
+    return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & (heads_.size() - 1);
+  }
+
+  void grow() {
+    heads_.assign(heads_.size() * 2, kEnd);
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      std::uint32_t& head = heads_[slotOf(entries_[i].key)];
+      entries_[i].next = head;
+      head = i;
+    }
+  }
+
+  std::vector<std::uint32_t> heads_;
+  std::vector<Entry> entries_;
+  std::string arena_;
 };
 
 // The text as a linked list of tokens. Token 2i is the run of text in front
@@ -198,6 +226,14 @@ class TokenList {
     scratch_.clear();
     for (std::uint32_t t = from; t != to; t = next_[t]) scratch_ += bytes(t);
     return scratch_;
+  }
+  bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
+    for (std::uint32_t t = from; t != to; t = next_[t]) {
+      const std::string_view b = bytes(t);
+      if (text.substr(0, b.size()) != b) return false;
+      text.remove_prefix(b.size());
+    }
+    return text.empty();
   }
 
   void noteJoin(std::uint32_t t, int round) {
@@ -262,7 +298,7 @@ void TokenList::removePair(int pair) {
       }
       size += b.size();
       if (kind(t) == 2 * pair) {
-        const int round = rounds.firstRoundAfter(hash, size, joinedAfter, [&] { return textBetween(t, close); });
+        const int round = rounds.firstRoundAfter(hash, size, joinedAfter, [&](std::string_view text) { return textBetweenIs(t, close, text); });
         if (round < deletedIn) deletedIn = round, spanStart = t;
       }
       if (t == first) break;
