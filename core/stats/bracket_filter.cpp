@@ -173,19 +173,16 @@ class TokenList {
  public:
   TokenList(std::string_view text, std::vector<BracketChar> brackets)
       : text_(text), brackets_(std::move(brackets)), end_(static_cast<std::uint32_t>(2 * brackets_.size() + 1)) {
-    next_.resize(end_ + 1);
-    prev_.resize(end_ + 1);
-    deleted_.resize(end_);
-    joinRound_.resize(end_ + 1);
+    links_.resize(end_ + 1);
     std::uint32_t last = end_;  // the list's head and tail
     for (std::uint32_t t = 0; t < end_; ++t) {
       if (begin(t) == finish(t)) continue;
-      next_[last] = t;
-      prev_[t] = last;
+      links_[last].next = t;
+      links_[t].prev = last;
       last = t;
     }
-    next_[last] = end_;
-    prev_[end_] = last;
+    links_[last].next = end_;
+    links_[end_].prev = last;
     for (std::uint32_t i = 0; i < brackets_.size(); ++i) byKind_[brackets_[i].kind].push_back(2 * i + 1);
   }
 
@@ -194,7 +191,7 @@ class TokenList {
   std::vector<std::string_view> parts() const {
     std::vector<std::string_view> out;
     std::size_t partBegin = 0, partEnd = 0;
-    for (std::uint32_t t = next_[end_]; t != end_; t = next_[t]) {
+    for (std::uint32_t t = links_[end_].next; t != end_; t = links_[t].next) {
       if (begin(t) != partEnd) {
         if (partEnd > partBegin) out.push_back(text_.substr(partBegin, partEnd - partBegin));
         partBegin = begin(t);
@@ -224,11 +221,11 @@ class TokenList {
   // The text of the tokens from `from` up to, not including, `to`.
   const std::string& textBetween(std::uint32_t from, std::uint32_t to) {
     scratch_.clear();
-    for (std::uint32_t t = from; t != to; t = next_[t]) scratch_ += bytes(t);
+    for (std::uint32_t t = from; t != to; t = links_[t].next) scratch_ += bytes(t);
     return scratch_;
   }
   bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
-    for (std::uint32_t t = from; t != to; t = next_[t]) {
+    for (std::uint32_t t = from; t != to; t = links_[t].next) {
       const std::string_view b = bytes(t);
       if (text.substr(0, b.size()) != b) return false;
       text.remove_prefix(b.size());
@@ -237,19 +234,24 @@ class TokenList {
   }
 
   void noteJoin(std::uint32_t t, int round) {
-    if (round <= joinRound_[t]) return;
-    joinRound_[t] = round;
+    if (round <= links_[t].joinRound) return;
+    links_[t].joinRound = round;
     joined_.push_back(t);
   }
 
   std::string_view text_;
   std::vector<BracketChar> brackets_;
   std::uint32_t end_;
-  std::vector<std::uint32_t> next_, prev_;
-  std::vector<std::uint8_t> deleted_;
-  // Where this pair's deletions joined text: the latest round that made the
-  // token follow what is now in front of it.
-  std::vector<int> joinRound_;
+  // One record per token, so that a token's neighbours and marks share a
+  // cache line.
+  struct Link {
+    std::uint32_t next = 0, prev = 0;
+    // Where this pair's deletions joined text: the latest round that made
+    // the token follow what is now in front of it.
+    int joinRound = 0;
+    bool deleted = false;
+  };
+  std::vector<Link> links_;
   std::vector<std::uint32_t> joined_;
   std::array<std::vector<std::uint32_t>, kKindCount> byKind_;
   std::string scratch_;
@@ -271,10 +273,10 @@ void TokenList::removePair(int pair) {
     constexpr std::size_t kAhead = 64;
     if (c + kAhead < closings.size()) __builtin_prefetch(text_.data() + begin(closings[c + kAhead]) - 32);
     const std::uint32_t close = closings[c];
-    if (deleted_[close]) continue;
+    if (links_[close].deleted) continue;
     std::uint32_t first = carried;
     if (first == kNone) {
-      while (nextOpening < openings.size() && (openings[nextOpening] < close) && deleted_[openings[nextOpening]]) {
+      while (nextOpening < openings.size() && (openings[nextOpening] < close) && links_[openings[nextOpening]].deleted) {
         ++nextOpening;
       }
       if (nextOpening < openings.size() && openings[nextOpening] < close) first = openings[nextOpening];
@@ -289,8 +291,8 @@ void TokenList::removePair(int pair) {
     std::uint32_t spanStart = first;
     std::uint64_t hash = 0, power = 1;
     std::size_t size = 0;
-    int joinedAfter = joinRound_[close];  // latest round that joined text right of the token
-    for (std::uint32_t t = prev_[close];; t = prev_[t]) {
+    int joinedAfter = links_[close].joinRound;  // latest round that joined text right of the token
+    for (std::uint32_t t = links_[close].prev;; t = links_[t].prev) {
       const std::string_view b = bytes(t);
       for (std::size_t i = b.size(); i-- > 0;) {
         hash += static_cast<unsigned char>(b[i]) * power;
@@ -302,7 +304,7 @@ void TokenList::removePair(int pair) {
         if (round < deletedIn) deletedIn = round, spanStart = t;
       }
       if (t == first) break;
-      joinedAfter = std::max(joinedAfter, joinRound_[t]);
+      joinedAfter = std::max(joinedAfter, links_[t].joinRound);
     }
     if (deletedIn == kNever) {
       // Nothing deleted it: it starts the next round, from its first opening bracket.
@@ -313,18 +315,18 @@ void TokenList::removePair(int pair) {
 
     // Unlink the span; what is left in front of it from the first opening
     // bracket on is merged with the next segment.
-    const std::uint32_t before = prev_[spanStart], after = next_[close];
-    const int joinAtSpan = joinRound_[spanStart];
-    for (std::uint32_t t = spanStart;; t = next_[t]) {
-      deleted_[t] = 1;
+    const std::uint32_t before = links_[spanStart].prev, after = links_[close].next;
+    const int joinAtSpan = links_[spanStart].joinRound;
+    for (std::uint32_t t = spanStart;; t = links_[t].next) {
+      links_[t].deleted = true;
       if (t == close) break;
     }
-    next_[before] = after;
-    prev_[after] = before;
+    links_[before].next = after;
+    links_[after].prev = before;
     carried = spanStart == first ? kNone : first;
     if (carried != kNone) noteJoin(after, std::max(deletedIn, joinAtSpan));
   }
-  for (const std::uint32_t t : joined_) joinRound_[t] = 0;
+  for (const std::uint32_t t : joined_) links_[t].joinRound = 0;
   joined_.clear();
 }
 
