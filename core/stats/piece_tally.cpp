@@ -192,6 +192,11 @@ void PieceTally::keepOnly(std::string_view text, std::span<const std::string_vie
 }
 
 void PieceTally::add(std::string_view piece, int weight) {
+  if (piece.size() <= 2) {
+    const int first = piece[0] - '0';
+    shortDigits_[piece.size() == 1 ? first : 10 + first * 10 + (piece[1] - '0')] += weight;
+    return;
+  }
   if (piece.size() > sizeof(std::uint64_t)) {
     longPieces_[std::string(piece)] += weight;
     return;

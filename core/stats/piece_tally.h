@@ -10,6 +10,7 @@
 // text are the sums over its pieces. Pasted tips repeat the same few pieces
 // ("06", "红双", "马") over and over, so each distinct piece is counted once
 // and weighted by how often it occurs.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -42,6 +43,11 @@ class PieceTally {
 
   template <typename Visit>
   void forEach(Visit visit) const {
+    for (std::size_t i = 0; i < shortDigits_.size(); ++i) {
+      if (shortDigits_[i] == 0) continue;
+      const char digits[] = {static_cast<char>('0' + (i < 10 ? i : (i - 10) / 10)), static_cast<char>('0' + (i - 10) % 10)};
+      visit(std::string_view(digits, i < 10 ? 1 : 2), shortDigits_[i]);
+    }
     for (const auto& slot : slots_) {
       if (slot.times == 0) continue;
       char bytes[sizeof(std::uint64_t)];
@@ -69,6 +75,9 @@ class PieceTally {
   std::size_t slotOf(std::uint64_t key) const;
   void grow();
 
+  // Pieces of one or two bytes can only be digits ("7", "06"), and they are
+  // the most common ones: counted in place, "0" .. "9" then "00" .. "99".
+  std::array<int, 110> shortDigits_{};
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::unordered_map<std::string, int> longPieces_;
