@@ -3,10 +3,10 @@
 // against them.
 #include <string>
 
-#include "core/stats/base_text.h"
 #include "core/stats/bracket_filter.h"
 #include "core/stats/family_section.h"
 #include "core/stats/statistics_families.h"
+#include "core/stats/utf8_char.h"
 
 namespace zanpo::stats {
 
@@ -30,9 +30,15 @@ inline std::string removeBracketsRoundByRound(std::string text) {
   return text;
 }
 
+// The base text with stray bytes replaced and the bracket rule as written.
+inline std::string literalBaseText(const std::string& input, bool brackets) {
+  const std::string base = wellFormedUtf8(input) + "\r\n\r\n";
+  return brackets ? removeBracketsRoundByRound(base) : base;
+}
+
 // Each family counting the whole base text on its own, without pieces.
 inline std::string reportFamilyByFamily(const std::string& input, bool brackets) {
-  const std::string base = formBaseText(input, brackets);
+  const std::string base = literalBaseText(input, brackets);
   std::string report;
   for (const auto& family : statisticsFamilies()) report += sectionOfFamily(family, base).text;
   return report;

@@ -6,6 +6,7 @@
 
 #include "core/stats/statistics_run.h"
 #include "tests/core/stats/reference_rules.h"
+#include "tests/core/stats/tip_text.h"
 #include "tests/core/stats/worked_example.h"
 
 namespace zanpo::stats {
@@ -122,6 +123,30 @@ TEST(Statistics, CountingPieceByPieceEqualsCountingTheWholeText) {
   for (const auto& input : inputs) {
     for (bool brackets : {false, true}) {
       ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << input;
+    }
+  }
+}
+
+// Text as players paste it: many brackets of every kind, whose deletions join
+// Numbers and names across the gap ("1【x】2", "马(y)(z)13合"), stray closing
+// brackets, full-width digits and traditional names. Counted from the parts
+// that stay, with the pieces the deletions join put right, it must give the
+// report of the literal rules.
+TEST(Statistics, TipTextGivesTheReportOfTheLiteralRules) {
+  const std::vector<std::string> joins = {
+      "1【x】2 (a)3(b)4 06（马）07 红【】单 3【1】合(2)尾",
+      "12[x]34[y]56 马(y)(z)13合 〖a〗〖b〗 0头【】【】单 (((x)) 5）",
+      "【1】【2】12 (3(4)5)6 7(8)9(8)0 龍[1]馬[]鶏 ０【】６",
+  };
+  for (const auto& input : joins) {
+    for (bool brackets : {false, true}) {
+      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << input;
+    }
+  }
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::string input = TipTextGenerator(seed).text(1500 + seed * 50);
+    for (bool brackets : {false, true}) {
+      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << "seed " << seed;
     }
   }
 }
