@@ -45,7 +45,10 @@ constexpr std::string_view kRowsBelowRange[] = {
 // fifteen rows on the right, the command rows below the blocks.
 constexpr int kMargin = 10;
 constexpr int kBoxWidth = 286;
-constexpr int kBoxHeight = 238;
+constexpr int kInputTop = 26, kInputHeight = 230;
+constexpr int kReportTop = 298, kReportHeight = 236;
+// The note stands centred in the gap between the boxes.
+constexpr QRect kNotePlace(kMargin, kInputTop + kInputHeight + 2, kBoxWidth, 18);
 constexpr int kCategoryLeft = 306, kCategoryWidth = 242;
 constexpr int kZodiacLeft = 556, kZodiacWidth = 224;
 constexpr int kBlockTop = 8;
@@ -85,7 +88,7 @@ StatisticsPage::StatisticsPage(std::function<bool()> removesBrackets, QWidget* p
   buildAppendButtons();
   buildCommandButtons();
 
-  note_ = new StatusNote(this, "T标签_统计器提示", "T时钟", {kMargin, 252, kBoxWidth, 24});
+  note_ = new StatusNote(this, "T标签_统计器提示", "T时钟", kNotePlace);
   note_->label()->setText(QStringLiteral("请输入段数 --->"));
   note_->label()->setAlignment(Qt::AlignCenter);
 
@@ -102,14 +105,14 @@ void StatisticsPage::buildBoxes() {
   inputLabel->setGeometry(kMargin, 6, kBoxWidth, 18);
   input_ = new QPlainTextEdit(this);
   input_->setObjectName("T编辑框_统计内容框");
-  input_->setGeometry(kMargin, 26, kBoxWidth, kBoxHeight);
+  input_->setGeometry(kMargin, kInputTop, kBoxWidth, kInputHeight);
 
   auto* reportLabel = new QLabel(QStringLiteral("统计结果："), this);
   reportLabel->setObjectName("T标签3");
-  reportLabel->setGeometry(kMargin, 276, kBoxWidth, 18);
+  reportLabel->setGeometry(kMargin, kReportTop - 20, kBoxWidth, 18);
   report_ = new QPlainTextEdit(this);
   report_->setObjectName("T编辑框_统计结果框");
-  report_->setGeometry(kMargin, 296, kBoxWidth, kBoxHeight);
+  report_->setGeometry(kMargin, kReportTop, kBoxWidth, kReportHeight);
   report_->setReadOnly(true);
   for (QPlainTextEdit* box : {input_, report_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -322,7 +322,7 @@ class StatisticsPageTest : public QObject {
     QWidget* page = app.find(kInput)->parentWidget();
     QList<QWidget*> controls;
     for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (w->objectName() != "T标签" && w != app.find(kNote)) controls << w;
+      if (w->objectName() != "T标签") controls << w;
     for (QWidget* w : controls) {
       QVERIFY2(page->rect().contains(w->geometry()), qPrintable(w->objectName()));
       if (auto* button = qobject_cast<QPushButton*>(w)) {
