@@ -77,6 +77,12 @@ RangeText rangeText(const QString& first, const QString& last) {
   return {text + rangeEnd(last) + QLatin1Char(' '), {}};
 }
 
+// The box's text as the core counts it; converting a large text takes a
+// while, so the worker does it too.
+std::string countInput(const QString& input, bool removeBrackets) {
+  return stats::runStatistics(toFileText(input).toStdString(), removeBrackets);
+}
+
 }  // namespace
 
 StatisticsPage::StatisticsPage(std::function<bool()> removesBrackets, QWidget* parent)
@@ -232,17 +238,15 @@ void StatisticsPage::appendRange() {
 }
 
 void StatisticsPage::runStatistics() {
-  std::string input = toFileText(input_->toPlainText()).toStdString();
+  const QString input = input_->toPlainText();
   const bool removeBrackets = removesBrackets_();
-  if (qsizetype(input.size()) < kBackgroundRunBytes) {
-    showReport(stats::runStatistics(input, removeBrackets));
+  if (input.size() < kBackgroundRunLength) {
+    showReport(countInput(input, removeBrackets));
     return;
   }
   // Off until the report is shown, so that runs never overlap.
   runButton_->setEnabled(false);
-  backgroundRun_->setFuture(QtConcurrent::run([input = std::move(input), removeBrackets] {
-    return stats::runStatistics(input, removeBrackets);
-  }));
+  backgroundRun_->setFuture(QtConcurrent::run(&countInput, input, removeBrackets));
 }
 
 void StatisticsPage::showReport(const std::string& report) {

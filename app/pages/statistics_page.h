@@ -23,8 +23,8 @@ class StatisticsPage : public QWidget {
   // removesBrackets: the settings page's 统计时过滤括号内容, read at every run.
   StatisticsPage(std::function<bool()> removesBrackets, QWidget* parent);
 
-  // Inputs from this size on are counted on a worker thread.
-  static constexpr qsizetype kBackgroundRunBytes = 64 * 1024;
+  // Inputs from this many characters on are counted on a worker thread.
+  static constexpr qsizetype kBackgroundRunLength = 32 * 1024;
 
  signals:
   // 复制统计结果到备忘录 with the copied report text.

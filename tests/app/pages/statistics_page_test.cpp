@@ -302,7 +302,7 @@ class StatisticsPageTest : public QObject {
   void aLargeInputRunsInTheBackground() {
     AppFixture app;
     QString input;
-    while (input.toUtf8().size() < 2 * StatisticsPage::kBackgroundRunBytes)
+    while (input.size() < 2 * StatisticsPage::kBackgroundRunLength)
       input += QStringLiteral("今期推荐：红双 05 龍 馬（06） 3余0 【特 12】 ３３\n");
     openPage(app, input);
     auto* run = app.find<QPushButton>("T按钮_统计");
