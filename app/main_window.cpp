@@ -9,10 +9,12 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include "app/pages/attributes_page.h"
 #include "app/pages/memo_page.h"
 #include "app/pages/picking_page.h"
 #include "app/widgets/picture_button.h"
 #include "app/pages/settings_page.h"
+#include "app/pages/statistics_page.h"
 #include "app/widgets/skins.h"
 #include "app/widgets/tooltip_html.h"
 #include "core/site.h"
@@ -77,8 +79,14 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   picking_ = new PickingPage(killState_, pages_);
   memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
   for (int index = 0; index < kPageCount; ++index) {
-    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
+    QWidget* page = index == 0   ? picking_
+                    : index == 1 ? statistics_
+                    : index == 4 ? memo_
+                    : index == 6 ? new AttributesPage(pages_)
+                    : index == 7 ? settings_
+                                 : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
       background->setObjectName(name);
@@ -95,6 +103,8 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
   connect(picking_, &PickingPage::resultCopied, this,
           [this](const QString& report) { offerReportToMemo(report, 1); });
+  connect(statistics_, &StatisticsPage::reportToMemo, this,
+          [this](const QString& report) { appendToMemo(report, 2); });
   connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });

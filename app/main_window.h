@@ -19,6 +19,7 @@ class MemoPage;
 class PickingPage;
 class PictureButton;
 class SettingsPage;
+class StatisticsPage;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -66,6 +67,7 @@ class MainWindow : public QWidget {
   PickingPage* picking_ = nullptr;
   MemoPage* memo_ = nullptr;
   SettingsPage* settings_ = nullptr;
+  StatisticsPage* statistics_ = nullptr;
   QPoint dragOffset_;
   bool dragging_ = false;
 };

@@ -115,6 +115,8 @@ QCheckBox* SettingsPage::box(const char* name) const { return findChild<QCheckBo
 
 bool SettingsPage::alwaysOnTop() const { return box(kOnTopBox)->isChecked(); }
 
+bool SettingsPage::removesBrackets() const { return box(kOptionBoxes[2].name)->isChecked(); }
+
 void SettingsPage::checkOnlyStyle(int style) {
   for (int s = 0; s < int(styleBoxes_.size()); ++s) styleBoxes_[s]->setChecked(s == style);
 }

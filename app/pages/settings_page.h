@@ -25,6 +25,8 @@ class SettingsPage : public QWidget {
   // and only the blue style is applied.
   void load();
   bool alwaysOnTop() const;
+  // 统计时过滤括号内容, which every statistics run reads.
+  bool removesBrackets() const;
 
  signals:
   void alwaysOnTopChanged(bool on);

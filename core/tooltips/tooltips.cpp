@@ -22,13 +22,6 @@ constexpr std::string_view kQueryBoxHelp =
 constexpr std::string_view kRecordDetailsHelp =
     "开奖记录增加显示项目：总和、特头、特尾、特合、特单双、特大小、特波色、特合单双、特合大小、特尾大小、家野。";
 
-// The statistics page has a button for every Category it counts, named
-// after the statistics name; the waves are the exception and keep their
-// canonical name (T按钮_红波, not T按钮_红).
-std::string statisticsButtonName(const Category& c) {
-  return "T按钮_" + (c.family == CategoryFamily::Wave ? c.name : c.statsName);
-}
-
 std::vector<Tooltip> buildTooltips() {
   std::vector<Tooltip> all;
   const CategoryTable& table = CategoryTable::get();
@@ -42,6 +35,10 @@ std::vector<Tooltip> buildTooltips() {
 }
 
 }  // namespace
+
+std::string statisticsButtonName(const Category& c) {
+  return "T按钮_" + (c.family == CategoryFamily::Wave ? c.name : c.statsName);
+}
 
 std::string tooltipFrame(std::string_view body) {
   std::string text = "<font color=#0000FF>";

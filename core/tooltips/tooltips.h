@@ -7,6 +7,8 @@
 
 namespace zanpo {
 
+struct Category;
+
 struct Tooltip {
   std::string objectName;
   std::string text;  // the whole HTML fragment the balloon shows
@@ -18,6 +20,11 @@ const std::vector<Tooltip>& tooltips();
 
 // nullptr for a control without a tooltip.
 const Tooltip* findTooltip(std::string_view objectName);
+
+// The statistics page has a button for every Category it counts, named
+// after the statistics name; the waves are the exception and keep their
+// canonical name (T按钮_红波, not T按钮_红).
+std::string statisticsButtonName(const Category& c);
 
 // The blue body, a red rule and the maker's contact line.
 std::string tooltipFrame(std::string_view body);

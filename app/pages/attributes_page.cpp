@@ -1,0 +1,28 @@
+#include "app/pages/attributes_page.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/widgets/text_lines.h"
+#include "core/numbers/attributes_text.h"
+
+namespace zanpo::app {
+
+AttributesPage::AttributesPage(QWidget* parent) : QWidget(parent) {
+  auto* text = new QPlainTextEdit(toWidgetText(QString::fromStdString(attributesText())), this);
+  text->setObjectName("E编辑框");
+  text->setReadOnly(true);
+  // The text pads its columns counting a Chinese character as two ASCII
+  // ones; only a monospaced CJK face draws it that way, and wrapping would
+  // break the columns.
+  QFont mono(QStringLiteral("Noto Sans Mono CJK SC"));
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPixelSize(13);
+  text->setFont(mono);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text);
+}
+
+}  // namespace zanpo::app
