@@ -6,7 +6,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zanpo::app::MainWindow window(zanpo::ProgramDir::atStart());
-  window.show();
   window.startUp();
   return app.exec();
 }

@@ -104,8 +104,11 @@ void MainWindow::buildPages(const ProgramDir& dir) {
 }
 
 void MainWindow::startUp() {
-  QCoreApplication::processEvents();
+  // The settings come before the window is shown, so that its first paint
+  // already has the saved look and the window system learns the topmost
+  // state with the window itself.
   settings_->load();
+  show();
   QCoreApplication::processEvents();
   memo_->load();
   QCoreApplication::processEvents();
@@ -169,11 +172,12 @@ void MainWindow::offerReportToMemo(const QString& report, int caller) {
     appendToMemo(report, caller);
 }
 
+// Changing the widget's flags would destroy and re-create the native window
+// (a black flash and a new window id); the window system is told directly.
 void MainWindow::setAlwaysOnTop(bool on) {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  const bool visible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (visible) show();
+  overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+  if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons) {
