@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 #include "io/program_dir.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  zanpo::app::installQtTranslation(app);
   zanpo::app::MainWindow window(zanpo::ProgramDir::atStart());
   window.startUp();
   return app.exec();
