@@ -42,11 +42,21 @@ class MemoPageTest : public QObject {
   void withoutMemoSettingsTheDefaultFontAndNoBackup() {
     AppFixture app("[软件设置参数]\r\n风格=标准\r\n");
     auto* editor = app.find<QPlainTextEdit>("D编辑框");
-    QCOMPARE(editor->font().family(), QFont().family());
+    QCOMPARE(editor->font().family(), QStringLiteral("Noto Sans Mono CJK SC"));
     QVERIFY(!editor->font().bold());
     QVERIFY(editor->styleSheet().contains("#000000"));
     QVERIFY(!app.find<QCheckBox>("D选择框_自动备份")->isChecked());
     QCOMPARE(editor->toPlainText(), QString());
+  }
+
+  // A copied report pads killed Numbers with spaces and names zodiacs in
+  // Chinese; its columns stay straight only where a space is as wide as a
+  // digit and a Chinese character as wide as two.
+  void theDefaultFontLinesUpCopiedReports() {
+    AppFixture app;
+    const QFontMetricsF metrics(app.find<QPlainTextEdit>("D编辑框")->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("羊：   13")), metrics.horizontalAdvance(QStringLiteral("马：02 14")));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("羊")), 2 * metrics.horizontalAdvance(QStringLiteral("0")));
   }
 
   void theSelectionIsKeptOnThePickingPage() {
