@@ -105,6 +105,9 @@ void MemoPage::load() {
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
   editor_->setFont(font);
+  // The dialog opens on the memo's font, which after a confirmed choice is
+  // the dialog's own previous selection; a cancelled browse is forgotten.
+  fontDialog_->setCurrentFont(font);
   colour_ = colour;
   // The editor's own sheet wins over the window's colour scheme.
   editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(colour.name()));
