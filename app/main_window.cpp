@@ -15,6 +15,7 @@
 #include "app/pages/settings_page.h"
 #include "app/widgets/skins.h"
 #include "app/widgets/tooltip_html.h"
+#include "app/window_placement.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/utf8_view.h"
@@ -41,7 +42,7 @@ MainWindow::MainWindow(const ProgramDir& dir, Question question)
   buildPages(dir);
   mirrorNavigation();
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+    move(centredTopLeft(size(), screen->availableGeometry()));
 }
 
 void MainWindow::buildTitleStrip() {
