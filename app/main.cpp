@@ -1,12 +1,13 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 #include "io/program_dir.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  zanpo::app::installQtTranslation(app);
   zanpo::app::MainWindow window(zanpo::ProgramDir::atStart());
-  window.show();
   window.startUp();
   return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "app/pages/statistics_page.h"
 #include "app/widgets/skins.h"
 #include "app/widgets/tooltip_html.h"
+#include "app/window_placement.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/utf8_view.h"
@@ -43,7 +44,7 @@ MainWindow::MainWindow(const ProgramDir& dir, Question question)
   buildPages(dir);
   mirrorNavigation();
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+    move(centredTopLeft(size(), screen->availableGeometry()));
 }
 
 void MainWindow::buildTitleStrip() {
@@ -114,8 +115,11 @@ void MainWindow::buildPages(const ProgramDir& dir) {
 }
 
 void MainWindow::startUp() {
-  QCoreApplication::processEvents();
+  // The settings come before the window is shown, so that its first paint
+  // already has the saved look and the window system learns the topmost
+  // state with the window itself.
   settings_->load();
+  show();
   QCoreApplication::processEvents();
   memo_->load();
   QCoreApplication::processEvents();
@@ -179,11 +183,12 @@ void MainWindow::offerReportToMemo(const QString& report, int caller) {
     appendToMemo(report, caller);
 }
 
+// Changing the widget's flags would destroy and re-create the native window
+// (a black flash and a new window id); the window system is told directly.
 void MainWindow::setAlwaysOnTop(bool on) {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  const bool visible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (visible) show();
+  overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+  if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons) {

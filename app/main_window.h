@@ -26,7 +26,8 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion());
 
-  // Settings, memo and tooltips; run once the window exists.
+  // Settings, then the window is shown, then memo and tooltips; run once
+  // the window exists.
   void startUp();
 
   void showPage(int button);

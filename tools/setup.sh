@@ -7,6 +7,7 @@ packages=(
   libicu-dev libopencc-dev opencc libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

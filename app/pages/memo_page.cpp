@@ -17,6 +17,10 @@ namespace {
 
 const QString kSection = QStringLiteral("备忘录参数");
 
+// Monospaced with a Chinese character exactly two columns wide, so that the
+// copied reports line up; the settings may name another.
+const QString kDefaultFace = QStringLiteral("Noto Sans Mono CJK SC");
+
 // The memo font's flags, in the order they are read and written.
 struct FontFlag {
   const char* key;
@@ -91,7 +95,7 @@ void MemoPage::load() {
   for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(kSection, flag.key));
   autoBackup_->setChecked(settings_.readBool(kSection, QStringLiteral("自动备份")));
   const QString face = settings_.read(kSection, QStringLiteral("字体名称"));
-  if (!face.isEmpty()) font.setFamily(face);
+  font.setFamily(face.isEmpty() ? kDefaultFace : face);
   const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
   if (size > 0) font.setPointSize(size);
   setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
@@ -101,6 +105,9 @@ void MemoPage::load() {
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
   editor_->setFont(font);
+  // The dialog opens on the memo's font, which after a confirmed choice is
+  // the dialog's own previous selection; a cancelled browse is forgotten.
+  fontDialog_->setCurrentFont(font);
   colour_ = colour;
   // The editor's own sheet wins over the window's colour scheme.
   editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(colour.name()));

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <map>
 #include <vector>
@@ -224,7 +225,12 @@ bool PickingPage::eventFilter(QObject* watched, QEvent* event) {
 void PickingPage::setListBoxGrown(bool grown) {
   listGroup_->resize(listGroup_->width(), grown ? kListGroupGrownHeight : kListGroupHeight);
   listBox_->resize(listBox_->width(), grown ? kListBoxGrownHeight : kListBoxHeight);
-  // Grown, it covers the filter groups below it.
+  // Grown, it covers the filter groups below it, opaque in every look so that
+  // they do not seem live; the colour schemes fill a covering box with their face.
+  listGroup_->setAutoFillBackground(grown);
+  listGroup_->setProperty("covering", grown);
+  listGroup_->style()->unpolish(listGroup_);
+  listGroup_->style()->polish(listGroup_);
   listGroup_->raise();
 }
 

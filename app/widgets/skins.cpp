@@ -19,6 +19,8 @@ constexpr std::array<Scheme, 3> kSchemes = {{
     {"#eeeff1", "#a0a5ad", "#6c737e", "#262a30"},
 }};
 
+// A group box whose "covering" property is set lies over other controls and
+// is filled with the face colour instead of letting them show through.
 constexpr const char* kTemplate = R"(
 QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1);
   border: 1px solid %2; border-radius: 3px; color: %4; padding: 2px 6px; }
@@ -26,6 +28,7 @@ QPushButton:hover { border-color: %3; }
 QPushButton:pressed { background: %2; }
 QGroupBox { border: 1px solid %2; border-radius: 4px; margin-top: 7px; color: %4; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
+QGroupBox[covering="true"] { background: %1; }
 QCheckBox, QRadioButton { color: %4; spacing: 3px; }
 QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px;
   border: 1px solid %2; background: white; }

@@ -33,7 +33,6 @@ struct AppFixture {
       questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       return questions.answer;
     });
-    window->show();
     window->startUp();
   }
 

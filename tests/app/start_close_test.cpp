@@ -2,12 +2,42 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include "app/widgets/skins.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;
 using zanpo::app::test::AppFixture;
+
+namespace {
+
+// What the window looked like when the window system first showed it.
+struct FirstShow : QObject {
+  QString styleSheet;
+  bool onTop = false;
+  bool seen = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !seen) {
+      auto* window = static_cast<QWidget*>(watched);
+      styleSheet = window->styleSheet();
+      onTop = window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+      seen = true;
+    }
+    return false;
+  }
+};
+
+// Hiding or re-creating the window while switching topmost is what flickers.
+struct HideCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WinIdChange) ++count;
+    return false;
+  }
+};
+
+}  // namespace
 
 class StartCloseTest : public QObject {
   Q_OBJECT
@@ -84,6 +114,45 @@ class StartCloseTest : public QObject {
     app.click("A按钮_复制剩余号码");
     QCOMPARE(app.questions.asked.size(), 1);
     QVERIFY(!app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  void theFirstShowAlreadyHasTheSavedLookAndTopmostState() {
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("Zanpo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n置顶=真\r\n风格=绿色\r\n")));
+    ini.close();
+    MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
+      return QMessageBox::No;
+    });
+    FirstShow first;
+    window.installEventFilter(&first);
+    window.startUp();
+    QVERIFY(first.seen);
+    QCOMPARE(first.styleSheet, styleSheetOf(2));
+    QVERIFY(first.onTop);
+  }
+
+  // Re-creating the native window flashes it black; its id would change.
+  void theNativeWindowSurvivesQuestionsAndTheTopmostBox() {
+    AppFixture app("[软件设置参数]\r\n置顶=真\r\n");
+    const WId id = app.window->winId();
+    HideCounter hides;
+    app.window->installEventFilter(&hides);
+    QVERIFY(app.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    app.click("A按钮_复制剩余号码");
+    QCOMPARE(app.questions.asked.size(), 1);
+    QVERIFY(!app.questions.topmostWhileAsked);
+    QCOMPARE(app.window->winId(), id);
+    QVERIFY(app.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    app.click("图形按钮8_软件设置");
+    app.click("F选择框_窗口置顶");
+    QVERIFY(!app.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    app.click("F选择框_窗口置顶");
+    QVERIFY(app.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(app.window->winId(), id);
+    QCOMPARE(hides.count, 0);
   }
 
   // Saving does not clear the modified flag, so the question comes again.

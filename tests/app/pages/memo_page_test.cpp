@@ -1,9 +1,15 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
+#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "app/widgets/picture_button.h"
 #include "app/widgets/pictures.h"
@@ -18,6 +24,35 @@ QAction* menuCommand(const AppFixture& app, const QString& text) {
   for (QAction* action : app.find<QMenu>("D菜单")->actions())
     if (action->text() == text) return action;
   qFatal("no menu command %s", qPrintable(text));
+}
+
+// Runs `answer` on the modal dialog of type T as soon as it is shown.
+template <typename T>
+void whenShown(std::function<void(T*)> answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll->deleteLater();
+    poll->stop();
+    answer(dialog);
+  });
+  poll->start(10);
+}
+
+// Opens the font dialog and returns the font it started from; confirms
+// `choice`, or cancels when there is none, and cancels the colour picker.
+QFont chooseFont(const AppFixture& app, const std::optional<QFont>& choice) {
+  QFont startedFrom;
+  whenShown<QFontDialog>([&](QFontDialog* dialog) {
+    startedFrom = dialog->currentFont();
+    if (!choice) return dialog->reject();
+    dialog->setCurrentFont(*choice);
+    whenShown<QColorDialog>([](QColorDialog* colours) { colours->reject(); });
+    dialog->accept();
+  });
+  app.click("D按钮_设置字体");
+  return startedFrom;
 }
 
 }  // namespace
@@ -42,11 +77,43 @@ class MemoPageTest : public QObject {
   void withoutMemoSettingsTheDefaultFontAndNoBackup() {
     AppFixture app("[软件设置参数]\r\n风格=标准\r\n");
     auto* editor = app.find<QPlainTextEdit>("D编辑框");
-    QCOMPARE(editor->font().family(), QFont().family());
+    QCOMPARE(editor->font().family(), QStringLiteral("Noto Sans Mono CJK SC"));
     QVERIFY(!editor->font().bold());
     QVERIFY(editor->styleSheet().contains("#000000"));
     QVERIFY(!app.find<QCheckBox>("D选择框_自动备份")->isChecked());
     QCOMPARE(editor->toPlainText(), QString());
+  }
+
+  // A copied report pads killed Numbers with spaces and names zodiacs in
+  // Chinese; its columns stay straight only where a space is as wide as a
+  // digit and a Chinese character as wide as two.
+  void theDefaultFontLinesUpCopiedReports() {
+    AppFixture app;
+    const QFontMetricsF metrics(app.find<QPlainTextEdit>("D编辑框")->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("羊：   13")), metrics.horizontalAdvance(QStringLiteral("马：02 14")));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("羊")), 2 * metrics.horizontalAdvance(QStringLiteral("0")));
+  }
+
+  // The first opening shows the memo's font, not an arbitrary first family.
+  void theFontDialogStartsFromTheMemoFontThenFromItsLastChoice() {
+    AppFixture app("[备忘录参数]\r\n加粗=真\r\n字体名称=DejaVu Serif\r\n字体大小=14\r\n");
+    app.click("图形按钮5_备忘录");
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QFont first = chooseFont(app, std::nullopt);
+    QCOMPARE(first.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(first.pointSize(), 14);
+    QVERIFY(first.bold());
+    QVERIFY(!first.italic());
+    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
+
+    QFont choice(QStringLiteral("Noto Sans Mono CJK SC"), 11);
+    chooseFont(app, choice);
+    QCOMPARE(editor->font().family(), choice.family());
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("字体名称=Noto Sans Mono CJK SC")));
+    QFont again = chooseFont(app, std::nullopt);
+    QCOMPARE(again.family(), choice.family());
+    QCOMPARE(again.pointSize(), 11);
+    QVERIFY(!again.bold());
   }
 
   void theSelectionIsKeptOnThePickingPage() {

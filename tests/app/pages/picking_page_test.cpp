@@ -25,6 +25,13 @@ QList<int> numbers(const QString& text) {
   return out;
 }
 
+QSet<QRgb> colours(const QImage& image) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+  return seen;
+}
+
 }  // namespace
 
 class PickingPageTest : public QObject {
@@ -127,6 +134,29 @@ class PickingPageTest : public QObject {
     app.find("H01")->setFocus();
     QTRY_COMPARE(group->geometry(), QRect(472, 245, 296, 68));
     QCOMPARE(box->height(), 34);
+  }
+
+  void theGrownBoxCoversTheFilters_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"标准", "蓝色", "绿色", "银色"}) QTest::newRow(style) << QString::fromUtf8(style);
+  }
+  // Covered filters neither show through nor take clicks.
+  void theGrownBoxCoversTheFilters() {
+    QFETCH(QString, style);
+    AppFixture app(QStringLiteral("[软件设置参数]\r\n风格=%1\r\n").arg(style));
+    auto* page = app.find("A分组框16")->parentWidget();
+    auto* covered = app.find<QCheckBox>("A选择框_前落码");
+    const QRect place(covered->mapTo(page, QPoint()), covered->size());
+    QVERIFY(colours(page->grab(place).toImage()).size() > 1);
+
+    QApplication::setActiveWindow(app.window.get());
+    app.find("A编辑框_杀码出码")->setFocus();
+    QTRY_COMPARE(app.find("A分组框16")->height(), 290);
+    QCOMPARE(colours(page->grab(place).toImage()).size(), 1);
+    QWidget* under = page->childAt(place.center());
+    QVERIFY(app.find("A分组框16")->isAncestorOf(under));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page, place.center()));
+    QVERIFY(!covered->isChecked());
   }
 
   void copyReport_data() {
