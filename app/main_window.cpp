@@ -11,6 +11,7 @@
 
 #include "app/pages/memo_page.h"
 #include "app/pages/picking_page.h"
+#include "app/pages/records_page.h"
 #include "app/widgets/picture_button.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/skins.h"
@@ -77,8 +78,9 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   picking_ = new PickingPage(killState_, pages_);
   memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  records_ = new RecordsPage(dir, pages_);
   for (int index = 0; index < kPageCount; ++index) {
-    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
+    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 5 ? records_ : index == 7 ? settings_ : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
       background->setObjectName(name);
@@ -101,6 +103,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
+  connect(settings_, &SettingsPage::recordDetailLoaded, records_, &RecordsPage::setDetailed);
 }
 
 void MainWindow::startUp() {
@@ -130,6 +133,7 @@ void MainWindow::mirrorNavigation() {
 void MainWindow::showPage(int button) {
   if (!navigation_.showPage(button)) return;
   mirrorNavigation();
+  if (button == kRecordsButton) records_->open();
   const std::string_view focus = navigationEntry(button).focusControl;
   if (focus.empty()) return;
   if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();

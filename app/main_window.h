@@ -18,6 +18,7 @@ namespace zanpo::app {
 class MemoPage;
 class PickingPage;
 class PictureButton;
+class RecordsPage;
 class SettingsPage;
 
 class MainWindow : public QWidget {
@@ -65,6 +66,7 @@ class MainWindow : public QWidget {
   QStackedWidget* pages_ = nullptr;
   PickingPage* picking_ = nullptr;
   MemoPage* memo_ = nullptr;
+  RecordsPage* records_ = nullptr;
   SettingsPage* settings_ = nullptr;
   QPoint dragOffset_;
   bool dragging_ = false;
