@@ -79,7 +79,8 @@ bool hasNews(const RecordLines* shown, const RecordLines& fetched) {
 void showNewest(QTableView* grid) {
   const int rows = grid->model()->rowCount();
   if (rows == 0) return;
-  grid->setCurrentIndex(grid->model()->index(rows - 1, 0));
+  // Current but not selected, so the newest row keeps its colours.
+  grid->selectionModel()->setCurrentIndex(grid->model()->index(rows - 1, 0), QItemSelectionModel::NoUpdate);
   grid->scrollToBottom();
 }
 
