@@ -12,6 +12,7 @@
 #include "app/pages/attributes_page.h"
 #include "app/pages/memo_page.h"
 #include "app/pages/picking_page.h"
+#include "app/pages/records_page.h"
 #include "app/widgets/picture_button.h"
 #include "app/pages/settings_page.h"
 #include "app/pages/statistics_page.h"
@@ -81,10 +82,12 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
   statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
+  records_ = new RecordsPage(dir, pages_);
   for (int index = 0; index < kPageCount; ++index) {
     QWidget* page = index == 0   ? picking_
                     : index == 1 ? statistics_
                     : index == 4 ? memo_
+                    : index == 5 ? records_
                     : index == 6 ? new AttributesPage(pages_)
                     : index == 7 ? settings_
                                  : new QWidget(pages_);
@@ -112,6 +115,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
+  connect(settings_, &SettingsPage::recordDetailLoaded, records_, &RecordsPage::setDetailed);
 }
 
 void MainWindow::startUp() {
@@ -144,6 +148,7 @@ void MainWindow::mirrorNavigation() {
 void MainWindow::showPage(int button) {
   if (!navigation_.showPage(button)) return;
   mirrorNavigation();
+  if (button == kRecordsButton) records_->open();
   const std::string_view focus = navigationEntry(button).focusControl;
   if (focus.empty()) return;
   if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();

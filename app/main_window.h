@@ -18,6 +18,7 @@ namespace zanpo::app {
 class MemoPage;
 class PickingPage;
 class PictureButton;
+class RecordsPage;
 class SettingsPage;
 class StatisticsPage;
 
@@ -67,6 +68,7 @@ class MainWindow : public QWidget {
   QStackedWidget* pages_ = nullptr;
   PickingPage* picking_ = nullptr;
   MemoPage* memo_ = nullptr;
+  RecordsPage* records_ = nullptr;
   SettingsPage* settings_ = nullptr;
   StatisticsPage* statistics_ = nullptr;
   QPoint dragOffset_;

@@ -16,6 +16,7 @@ struct NavigationEntry {
 inline constexpr int kNavigationButtonCount = 9;
 inline constexpr int kPageCount = 10;  // the update page has no button
 inline constexpr int kMemoButton = 5;
+inline constexpr int kRecordsButton = 6;
 
 // Button k (1..9) shows page k - 1.
 inline constexpr std::array<NavigationEntry, kNavigationButtonCount> kNavigationTable = {{

@@ -142,6 +142,7 @@ void SettingsPage::load() {
     settings_.restoreDefaults();
     showDefaults();
     emit styleChosen(kBlueStyle);
+    emit recordDetailLoaded(box(kOptionBoxes[1].name)->isChecked());
     return;
   }
   const bool onTop = settings_.readBool(kSoftware, QStringLiteral("置顶"));
@@ -162,6 +163,7 @@ void SettingsPage::load() {
                       : BoardArrangement::Number);
   for (const OptionBox& option : kOptionBoxes)
     box(option.name)->setChecked(settings_.readBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key)));
+  emit recordDetailLoaded(box(kOptionBoxes[1].name)->isChecked());
 }
 
 void SettingsPage::save() {

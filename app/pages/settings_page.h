@@ -34,6 +34,8 @@ class SettingsPage : public QWidget {
   void arrangementChosen(BoardArrangement arrangement);
   void numbersOnlyChanged(bool numbersOnly);
   void reportArrangementChanged(BoardArrangement arrangement);
+  // Once per load: whether the record grids show the derived columns this run.
+  void recordDetailLoaded(bool detailed);
 
  private:
   void clickStyle(int style, bool nowChecked);

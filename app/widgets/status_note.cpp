@@ -21,4 +21,11 @@ void StatusNote::show(const QString& message) {
   if (!timer_->isActive()) timer_->start(periodMs_);
 }
 
+void StatusNote::showFor(const QString& message, int periodMs) {
+  label_->setText(message);
+  label_->show();
+  label_->raise();
+  timer_->start(periodMs);
+}
+
 }  // namespace zanpo::app

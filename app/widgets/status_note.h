@@ -17,6 +17,9 @@ class StatusNote : public QObject {
              const QRect& place, int periodMs = kStatusNoteMs);
 
   void show(const QString& message);
+  // Replaces the text and starts the countdown afresh with this period, so a
+  // long operation's in-progress note can give way to its final one.
+  void showFor(const QString& message, int periodMs);
   QLabel* label() const { return label_; }
   QTimer* timer() const { return timer_; }
 

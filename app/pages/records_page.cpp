@@ -1,0 +1,366 @@
+#include "app/pages/records_page.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtConcurrent>
+#include <algorithm>
+
+#include "app/pages/record_grid_model.h"
+#include "app/widgets/ball_cell_delegate.h"
+#include "app/widgets/colour_value.h"
+#include "app/widgets/pictures.h"
+#include "app/widgets/status_note.h"
+#include "core/records/draw_record.h"
+#include "core/records/record_query.h"
+
+namespace zanpo::app {
+namespace {
+
+const QString kSection = QStringLiteral("开奖记录参数");
+const QString kColourKey = QStringLiteral("字体颜色");
+const QString kSizeKey = QStringLiteral("字体大小");
+
+constexpr int kShortMs = 5000;
+constexpr int kLongMs = 10000;
+constexpr int kSmallestFont = 8;
+constexpr int kLargestFont = 30;
+
+constexpr QRect kGridPlace(5, 5, 780, 402);
+
+QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QPushButton* button(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(place);
+  return b;
+}
+
+QGroupBox* group(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
+  auto* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  g->setGeometry(place);
+  return g;
+}
+
+QString messageOf(RecordStore::UpdateResult result) {
+  using Result = RecordStore::UpdateResult;
+  switch (result) {
+    case Result::Offline: return fixed(record_messages::kOffline);
+    case Result::Refused: return fixed(record_messages::kFetchFailed);
+    case Result::WriteFailed: return fixed(record_messages::kWriteFailed);
+    case Result::Replaced: break;
+  }
+  return fixed(record_messages::kUpdated);
+}
+
+// Whether an update brought news, judged as the grid shows it: sized for the
+// new lines first, the grid's last row is a new empty one when the file grew,
+// else the row that was last before; news is when that row's year/issue is
+// not the last line's.
+bool hasNews(const RecordLines* shown, const RecordLines& fetched) {
+  const std::size_t shownRows = shown ? shown->size() : 0;
+  const std::string_view lastRow = fetched.size() > shownRows || shownRows == 0
+                                       ? std::string_view()
+                                       : DrawRecord((*shown)[shownRows - 1]).yearIssue();
+  const std::string_view lastLine = fetched.empty() ? std::string_view() : DrawRecord(fetched.back()).yearIssue();
+  return lastRow != lastLine;
+}
+
+void showNewest(QTableView* grid) {
+  const int rows = grid->model()->rowCount();
+  if (rows == 0) return;
+  // Current but not selected, so the newest row keeps its colours.
+  grid->selectionModel()->setCurrentIndex(grid->model()->index(rows - 1, 0), QItemSelectionModel::NoUpdate);
+  grid->scrollToBottom();
+}
+
+}  // namespace
+
+RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<bool()> isOnline)
+    : QWidget(parent),
+      settings_(dir.file(SettingsFile::kFileName)),
+      store_(dir, settings_.server(), settings_.recordPassPhrase(), http_, std::move(isOnline)),
+      recordModel_(new RecordGridModel(RecordGrid::Main, this)),
+      queryModel_(new RecordGridModel(RecordGrid::Query, this)) {
+  queryGrid_ = makeGrid("G高级表格_查询", queryModel_);
+  recordGrid_ = makeGrid("G高级表格", recordModel_);
+  showQueryGrid(false);
+  buildQueryGroup();
+  buildUpdateGroup();
+  buildFontGroup();
+
+  note_ = new StatusNote(this, "G标签_开奖记录提示", "G时钟1", {kGridPlace.center().x() - 260, 180, 520, 44});
+  note_->label()->setAlignment(Qt::AlignCenter);
+  note_->label()->setStyleSheet(
+      "QLabel { color: #c00000; font-weight: bold; background: #fffbe6; border: 1px solid #d8b040; }");
+
+  connect(&store_, &RecordStore::checking, this, [this] { showMessage(fixed(record_messages::kChecking), kLongMs); });
+  connect(&store_, &RecordStore::updated, this, &RecordsPage::finishUpdate);
+  setDetailed(false);
+  applyRecordFont();
+}
+
+QTableView* RecordsPage::makeGrid(const char* name, RecordGridModel* model) {
+  auto* grid = new QTableView(this);
+  grid->setObjectName(name);
+  grid->setGeometry(kGridPlace);
+  grid->setModel(model);
+  grid->setItemDelegateForColumn(kSpecialPictureColumn,
+                                 new BallCellDelegate(RecordGridModel::kSpecialNumberRole, grid));
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setWordWrap(false);
+  grid->verticalHeader()->hide();
+  // Every row the same height keeps a grid of 200,000 draws as quick as one
+  // of ten.
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->horizontalHeader()->setHighlightSections(false);
+  // A reset gives the header its default widths back.
+  connect(model, &QAbstractItemModel::modelReset, grid, [grid] {
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      grid->setColumnWidth(c, kRecordColumns[std::size_t(c)].width);
+  });
+  return grid;
+}
+
+void RecordsPage::buildQueryGroup() {
+  QGroupBox* box = group("G分组框1", QStringLiteral("查询数据（平码、特码、期数、日期、年份）"), {5, 412, 380, 126}, this);
+  auto* prompt = new QLabel(QStringLiteral("请输入数据："), box);
+  prompt->setObjectName("G标签1");
+  prompt->setGeometry(12, 30, 84, 26);
+  queryText_ = new QLineEdit(QStringLiteral("0118"), box);
+  queryText_->setObjectName("G编辑框_数据");
+  queryText_->setGeometry(96, 30, 140, 26);
+  connect(queryText_, &QLineEdit::returnPressed, this, &RecordsPage::runQuery);
+  connect(button("G按钮_查询", QStringLiteral("查  询"), {246, 28, 120, 30}, box), &QPushButton::clicked, this,
+          &RecordsPage::runQuery);
+  nextIssue_ = new QCheckBox(QStringLiteral("同时显示下一期开奖记录"), box);
+  nextIssue_->setObjectName("G选择框_同时显示下一期开奖记录");
+  nextIssue_->setGeometry(12, 76, 220, 24);
+  connect(button("G按钮_取消查询", QStringLiteral("取消查询"), {246, 72, 120, 30}, box), &QPushButton::clicked,
+          this, [this] { showQueryGrid(false); });
+}
+
+void RecordsPage::buildUpdateGroup() {
+  QGroupBox* box = group("G分组框2", QStringLiteral("更新开奖记录"), {392, 412, 140, 126}, this);
+  updateButton_ = button("G按钮_更新数据", QStringLiteral("更新数据"), {15, 28, 110, 30}, box);
+  connect(updateButton_, &QPushButton::clicked, this, &RecordsPage::update);
+  restoreButton_ = button("G按钮_恢复", QStringLiteral("恢复"), {15, 72, 110, 30}, box);
+  connect(restoreButton_, &QPushButton::clicked, this, &RecordsPage::restore);
+}
+
+void RecordsPage::buildFontGroup() {
+  QGroupBox* box = group("G分组框3", QStringLiteral("设置开奖记录字体颜色、大小"), {539, 412, 246, 126}, this);
+  colourDialog_ = new QColorDialog(this);
+  colourDialog_->setObjectName("G颜色对话框");
+  colourButton_ = button("G颜色选择器", QString(), {15, 30, 100, 26}, box);
+  connect(colourButton_, &QPushButton::clicked, this, [this] {
+    colourDialog_->setCurrentColor(colour_);
+    colourDialog_->open();
+  });
+  connect(colourDialog_, &QColorDialog::colorSelected, this, &RecordsPage::setGridColour);
+
+  fontSize_ = new QSpinBox(box);
+  fontSize_->setObjectName("G编辑框_字体大小");
+  fontSize_->setGeometry(130, 30, 100, 26);
+  fontSize_->setRange(kSmallestFont, kLargestFont);
+  fontSize_->setWrapping(true);
+  connect(fontSize_, &QSpinBox::valueChanged, this, &RecordsPage::setGridFontSize);
+  connect(button("G按钮_保存", QStringLiteral("保存"), {15, 74, 215, 30}, box), &QPushButton::clicked, this,
+          &RecordsPage::saveRecordFont);
+}
+
+void RecordsPage::showMessage(const QString& text, int periodMs) { note_->showFor(text, periodMs); }
+
+void RecordsPage::setDetailed(bool detailed) {
+  const int columns = detailed ? kRecordColumnCount : kBriefColumnCount;
+  recordModel_->setColumns(columns);
+  queryModel_->setColumns(columns);
+}
+
+void RecordsPage::open() {
+  if (!store_.exists()) {
+    showMessage(QStringLiteral("错误！找不到开奖记录，请更新数据。"), kShortMs);
+    return;
+  }
+  if (recordModel_->rowCount() > 0 || reading_) return;
+  showMessage(QStringLiteral("正在努力导入开奖记录，请稍候..."), kShortMs);
+  loadRecords({});
+}
+
+void RecordsPage::readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then) {
+  reading_ = true;
+  const int generation = ++readGeneration_;
+  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<const RecordLines>(store->read()); })
+      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<const RecordLines> lines) {
+        if (generation != readGeneration_) return;
+        reading_ = false;
+        then(std::move(lines));
+      });
+}
+
+void RecordsPage::loadRecords(std::function<void()> then) {
+  beginFill();
+  readRecords([this, then = std::move(then)](std::shared_ptr<const RecordLines> lines) {
+    showLines(std::move(lines));
+    if (then) then();
+  });
+}
+
+// Shows the lines in the record grid and says so; the saved font follows.
+void RecordsPage::showLines(std::shared_ptr<const RecordLines> lines) {
+  lines_ = lines;
+  recordModel_->setLines(std::move(lines));
+  endFill();
+  showMessage(QStringLiteral("导入开奖记录成功！^_^"), kShortMs);
+  applyRecordFont();
+}
+
+// A first fill runs with the window minimised, which comes back centred.
+void RecordsPage::beginFill() {
+  QWidget* w = window();
+  minimisedForFill_ = recordModel_->rowCount() == 0 && w->isVisible() && !w->isMinimized();
+  if (minimisedForFill_) w->showMinimized();
+}
+
+void RecordsPage::endFill() {
+  QWidget* w = window();
+  if (minimisedForFill_ || w->isMinimized()) w->showNormal();
+  minimisedForFill_ = false;
+  if (!w->isWindow() || !w->isVisible()) return;
+  if (QScreen* screen = w->screen()) w->move(screen->availableGeometry().center() - w->rect().center());
+}
+
+void RecordsPage::setUpdateButtonsEnabled(bool enabled) {
+  updateButton_->setEnabled(enabled);
+  restoreButton_->setEnabled(enabled);
+}
+
+void RecordsPage::update() {
+  setUpdateButtonsEnabled(false);
+  store_.update();
+}
+
+void RecordsPage::finishUpdate(RecordStore::UpdateResult result) {
+  if (result != RecordStore::UpdateResult::Replaced) {
+    showMessage(messageOf(result), kShortMs);
+    setUpdateButtonsEnabled(true);
+    return;
+  }
+  beginFill();
+  readRecords([this](std::shared_ptr<const RecordLines> lines) {
+    const bool news = hasNews(recordModel_->lines().get(), *lines);
+    if (news) {
+      showLines(lines);
+    } else {
+      // The grid already ends with the newest draw and keeps what it shows;
+      // queries read the file as it is now.
+      lines_ = lines;
+      endFill();
+    }
+    showMessage(fixed(news ? record_messages::kUpdated : record_messages::kLatest), kShortMs);
+    setUpdateButtonsEnabled(true);
+  });
+}
+
+void RecordsPage::restore() {
+  switch (store_.restore()) {
+    case RecordStore::RestoreResult::NoBackup:
+      showMessage(fixed(record_messages::kNoBackup), kShortMs);
+      return;
+    case RecordStore::RestoreResult::Failed:
+      showMessage(fixed(record_messages::kRestoreFailed), kShortMs);
+      return;
+    case RecordStore::RestoreResult::Restored:
+      break;
+  }
+  recordModel_->setLines(nullptr);
+  showMessage(fixed(record_messages::kRestoring), kLongMs);
+  loadRecords([this] { showMessage(fixed(record_messages::kRestored), kShortMs); });
+}
+
+void RecordsPage::showQueryGrid(bool inFront) {
+  queryGrid_->setVisible(inFront);
+  recordGrid_->setVisible(!inFront);
+  (inFront ? queryGrid_ : recordGrid_)->raise();
+  if (note_) note_->label()->raise();
+}
+
+void RecordsPage::runQuery() {
+  queryText_->setEnabled(false);
+  nextIssue_->setEnabled(false);
+  queryModel_->setListed(nullptr, {});
+  showQueryGrid(true);
+  showMessage(QStringLiteral("正在查询数据，请稍候。。。"), kShortMs);
+
+  const int generation = ++queryGeneration_;
+  const auto lines = lines_ ? lines_ : std::make_shared<const RecordLines>();
+  QtConcurrent::run(&pool_,
+                    [lines, text = queryText_->text().toStdString(), next = nextIssue_->isChecked()] {
+                      return zanpo::runQuery(*lines, text, next, false);
+                    })
+      .then(this, [this, generation, lines](QueryResult result) {
+        if (generation != queryGeneration_) return;
+        if (result.uncheckNextIssue) nextIssue_->setChecked(false);
+        std::vector<ListedLine> listed;
+        listed.reserve(result.rows.size());
+        for (const QueryRow& r : result.rows) listed.push_back({r.line, r.background});
+        queryModel_->setListed(lines, std::move(listed));
+        queryText_->setEnabled(true);
+        nextIssue_->setEnabled(true);
+        applyRecordFont();
+        showMessage(QStringLiteral("查询数据成功！^_^"), kShortMs);
+      });
+}
+
+void RecordsPage::applyRecordFont() {
+  setGridColour(colourOfValue(std::uint32_t(settings_.readNumber(kSection, kColourKey))));
+  const int saved = settings_.readNumber(kSection, kSizeKey);
+  // No saved size means the grids' own font, whose height the box then shows.
+  const int size = saved > 0 ? std::clamp(saved, kSmallestFont, kLargestFont) : 0;
+  setGridFontSize(size);
+  {
+    const QSignalBlocker quiet(fontSize_);
+    fontSize_->setValue(size > 0 ? size : QFontInfo(recordGrid_->font()).pixelSize());
+  }
+  showNewest(recordGrid_);
+  showNewest(queryGrid_);
+}
+
+void RecordsPage::setGridColour(const QColor& colour) {
+  colour_ = colour;
+  recordModel_->setTextColour(colour);
+  queryModel_->setTextColour(colour);
+  colourButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(colour.name()));
+}
+
+void RecordsPage::setGridFontSize(int pixelSize) {
+  recordModel_->setFontPixelSize(pixelSize);
+  queryModel_->setFontPixelSize(pixelSize);
+  const int textHeight = pixelSize > 0 ? pixelSize : QFontInfo(recordGrid_->font()).pixelSize();
+  const int rowHeight = std::max(kBallSize + 4, textHeight + 12);
+  for (QTableView* grid : {recordGrid_, queryGrid_}) {
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->horizontalHeader()->setMinimumHeight(textHeight + 12);
+  }
+}
+
+void RecordsPage::saveRecordFont() {
+  const bool saved = settings_.write(kSection, kSizeKey, QString::number(fontSize_->value())) &&
+                     settings_.writeNumber(kSection, kColourKey, int(valueOfColour(colour_)));
+  showMessage(saved ? QStringLiteral("设置开奖记录字体颜色、大小成功！")
+                    : QStringLiteral("设置开奖记录字体颜色、大小失败！@_@ 请重新进行保存！"),
+              kShortMs);
+}
+
+}  // namespace zanpo::app

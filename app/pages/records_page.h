@@ -1,0 +1,101 @@
+#pragma once
+// Page 开奖记录: the record grid and the query grid over the draw-record
+// file, its update from the maker's server and the restore of its backup,
+// the query, and the grids' text colour and size. The file is read and
+// queried off the window's thread; the grids build only the rows they show.
+#include <QThreadPool>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "io/http.h"
+#include "io/online.h"
+#include "io/program_dir.h"
+#include "io/record_store.h"
+#include "io/settings_file.h"
+
+class QCheckBox;
+class QColorDialog;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace zanpo::app {
+
+class RecordGridModel;
+class StatusNote;
+
+class RecordsPage : public QWidget {
+  Q_OBJECT
+ public:
+  RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<bool()> isOnline = isProbablyOnline);
+
+  // The settings load: the grids show the derived columns, 19 in all, or the
+  // first 8; the count stays for the run.
+  void setDetailed(bool detailed);
+  // Navigation to the page: loads the record grid once, when the file exists.
+  void open();
+  // The page's message over the middle of the grid, hidden after periodMs.
+  void showMessage(const QString& text, int periodMs);
+
+  RecordGridModel* recordModel() const { return recordModel_; }
+  RecordGridModel* queryModel() const { return queryModel_; }
+
+ private:
+  void buildQueryGroup();
+  void buildUpdateGroup();
+  void buildFontGroup();
+  QTableView* makeGrid(const char* name, RecordGridModel* model);
+
+  // Reads and deciphers the file off the window's thread; only the newest
+  // read's lines reach `then`.
+  void readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then);
+  // Read, then show every line; the window is minimised meanwhile when the
+  // grid starts empty.
+  void loadRecords(std::function<void()> then);
+  void showLines(std::shared_ptr<const RecordLines> lines);
+  void beginFill();
+  void endFill();
+
+  void update();
+  void finishUpdate(RecordStore::UpdateResult result);
+  void restore();
+  void setUpdateButtonsEnabled(bool enabled);
+
+  void runQuery();
+  void showQueryGrid(bool inFront);
+
+  // The saved colour and size, on both grids and in the two controls; both
+  // grids then show their newest rows.
+  void applyRecordFont();
+  void setGridColour(const QColor& colour);
+  void setGridFontSize(int pixelSize);
+  void saveRecordFont();
+
+  SettingsFile settings_;
+  Http http_;
+  RecordStore store_;
+  std::shared_ptr<const RecordLines> lines_;
+  RecordGridModel* recordModel_;
+  RecordGridModel* queryModel_;
+  QTableView* recordGrid_;
+  QTableView* queryGrid_;
+  StatusNote* note_ = nullptr;
+  QLineEdit* queryText_ = nullptr;
+  QCheckBox* nextIssue_ = nullptr;
+  QPushButton* updateButton_ = nullptr;
+  QPushButton* restoreButton_ = nullptr;
+  QPushButton* colourButton_ = nullptr;
+  QColorDialog* colourDialog_ = nullptr;
+  QSpinBox* fontSize_ = nullptr;
+  QColor colour_;
+  bool reading_ = false;
+  bool minimisedForFill_ = false;
+  int readGeneration_ = 0;
+  int queryGeneration_ = 0;
+  // Last: its destruction waits for the reads and queries still running.
+  QThreadPool pool_;
+};
+
+}  // namespace zanpo::app
