@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 
+#include "app/pages/help_page.h"
+#include "app/pages/live_page.h"
 #include "app/pages/memo_page.h"
 #include "app/pages/picking_page.h"
+#include "app/pages/prediction_page.h"
 #include "app/widgets/picture_button.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/skins.h"
@@ -34,7 +39,7 @@ constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question)
-    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
@@ -77,8 +82,13 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   picking_ = new PickingPage(killState_, pages_);
   memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  const SettingsFile settingsFile(dir.file(SettingsFile::kFileName));
+  prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
+  live_ = new LivePage(settingsFile, openedWebPages_, pages_);
+  help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
   for (int index = 0; index < kPageCount; ++index) {
-    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
+    QWidget* page = index == 0 ? picking_ : index == 2 ? prediction_ : index == 3 ? live_ : index == 4 ? memo_
+                    : index == 7 ? settings_ : index == 8 ? help_ : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
       background->setObjectName(name);
@@ -95,6 +105,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
   connect(picking_, &PickingPage::resultCopied, this,
           [this](const QString& report) { offerReportToMemo(report, 1); });
+  connect(prediction_, &PredictionPage::reportToMemo, this, [this](const QString& text) { appendToMemo(text, 3); });
   connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
@@ -106,10 +117,20 @@ void MainWindow::buildPages(const ProgramDir& dir) {
 void MainWindow::startUp() {
   QCoreApplication::processEvents();
   settings_->load();
+  live_->loadAddresses();
   QCoreApplication::processEvents();
   memo_->load();
   QCoreApplication::processEvents();
   attachTooltips();
+  prediction_->setDate(QDate::currentDate());
+  startedUp_ = true;
+  loadSoftwarePageOncePainted();
+}
+
+// The web engine starts only once the window has been painted, so that its
+// start never holds up the first sight of the window.
+void MainWindow::loadSoftwarePageOncePainted() {
+  if (startedUp_ && painted_) picking_->loadSoftwarePage(SettingsFile(dir_.file(SettingsFile::kFileName)).server());
 }
 
 void MainWindow::attachTooltips() {
@@ -131,8 +152,11 @@ void MainWindow::showPage(int button) {
   if (!navigation_.showPage(button)) return;
   mirrorNavigation();
   const std::string_view focus = navigationEntry(button).focusControl;
-  if (focus.empty()) return;
-  if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();
+  if (!focus.empty())
+    if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();
+  if (button == 3) prediction_->open();
+  if (button == 4) live_->open();
+  if (button == 9) help_->open();
 }
 
 void MainWindow::selectPageIndex(int index) {
@@ -215,6 +239,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, windowBackground(size(), devicePixelRatioF()));
+  if (!painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &MainWindow::loadSoftwarePageOncePainted);
+  }
 }
 
 // No title bar: the background itself moves the window.
