@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/pages/attributes_page.h"
+#include "app/pages/help_page.h"
+#include "app/pages/live_page.h"
 #include "app/pages/memo_page.h"
 #include "app/pages/picking_page.h"
+#include "app/pages/prediction_page.h"
 #include "app/pages/records_page.h"
 #include "app/widgets/picture_button.h"
 #include "app/pages/settings_page.h"
@@ -38,7 +43,7 @@ constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question)
-    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
@@ -83,13 +88,20 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
   statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
   records_ = new RecordsPage(dir, pages_);
+  const SettingsFile settingsFile(dir.file(SettingsFile::kFileName));
+  prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
+  live_ = new LivePage(settingsFile, openedWebPages_, pages_);
+  help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
   for (int index = 0; index < kPageCount; ++index) {
     QWidget* page = index == 0   ? picking_
                     : index == 1 ? statistics_
+                    : index == 2 ? prediction_
+                    : index == 3 ? live_
                     : index == 4 ? memo_
                     : index == 5 ? records_
                     : index == 6 ? new AttributesPage(pages_)
                     : index == 7 ? settings_
+                    : index == 8 ? help_
                                  : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
@@ -109,6 +121,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
           [this](const QString& report) { offerReportToMemo(report, 1); });
   connect(statistics_, &StatisticsPage::reportToMemo, this,
           [this](const QString& report) { appendToMemo(report, 2); });
+  connect(prediction_, &PredictionPage::reportToMemo, this, [this](const QString& text) { appendToMemo(text, 3); });
   connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
@@ -123,11 +136,21 @@ void MainWindow::startUp() {
   // already has the saved look and the window system learns the topmost
   // state with the window itself.
   settings_->load();
+  live_->loadAddresses();
   show();
   QCoreApplication::processEvents();
   memo_->load();
   QCoreApplication::processEvents();
   attachTooltips();
+  prediction_->setDate(QDate::currentDate());
+  startedUp_ = true;
+  loadSoftwarePageOncePainted();
+}
+
+// The web engine starts only once the window has been painted, so that its
+// start never holds up the first sight of the window.
+void MainWindow::loadSoftwarePageOncePainted() {
+  if (startedUp_ && painted_) picking_->loadSoftwarePage(SettingsFile(dir_.file(SettingsFile::kFileName)).server());
 }
 
 void MainWindow::attachTooltips() {
@@ -150,8 +173,11 @@ void MainWindow::showPage(int button) {
   mirrorNavigation();
   if (button == kRecordsButton) records_->open();
   const std::string_view focus = navigationEntry(button).focusControl;
-  if (focus.empty()) return;
-  if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();
+  if (!focus.empty())
+    if (auto* target = pages_->currentWidget()->findChild<QWidget*>(toQString(focus))) target->setFocus();
+  if (button == 3) prediction_->open();
+  if (button == 4) live_->open();
+  if (button == 9) help_->open();
 }
 
 void MainWindow::selectPageIndex(int index) {
@@ -235,6 +261,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, windowBackground(size(), devicePixelRatioF()));
+  if (!painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &MainWindow::loadSoftwarePageOncePainted);
+  }
 }
 
 // No title bar: the background itself moves the window.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/navigation.h"
+#include "app/widgets/opened_web_pages.h"
 #include "app/widgets/question.h"
 #include "core/picking/kill_state.h"
 #include "io/program_dir.h"
@@ -15,8 +16,11 @@ class QStackedWidget;
 
 namespace zanpo::app {
 
+class HelpPage;
+class LivePage;
 class MemoPage;
 class PickingPage;
+class PredictionPage;
 class PictureButton;
 class RecordsPage;
 class SettingsPage;
@@ -27,8 +31,9 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion());
 
-  // Settings, then the window is shown, then memo and tooltips; run once
-  // the window exists.
+  // Settings, then the window is shown, then memo, tooltips and today's
+  // draw date; run once. The picking page's web view follows after the
+  // first paint.
   void startUp();
 
   void showPage(int button);
@@ -59,8 +64,10 @@ class MainWindow : public QWidget {
   void offerReportToMemo(const QString& report, int caller);
   bool mayClose();
   void attachTooltips();
+  void loadSoftwarePageOncePainted();
 
   Question question_;
+  ProgramDir dir_;
   KillState killState_;
   Navigation navigation_;
   std::array<PictureButton*, kNavigationButtonCount> navigationButtons_{};
@@ -71,6 +78,12 @@ class MainWindow : public QWidget {
   RecordsPage* records_ = nullptr;
   SettingsPage* settings_ = nullptr;
   StatisticsPage* statistics_ = nullptr;
+  PredictionPage* prediction_ = nullptr;
+  LivePage* live_ = nullptr;
+  HelpPage* help_ = nullptr;
+  OpenedWebPages openedWebPages_;
+  bool startedUp_ = false;
+  bool painted_ = false;
   QPoint dragOffset_;
   bool dragging_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "app/widgets/colour_value.h"
 #include "app/widgets/local_now.h"
+#include "app/widgets/named_button.h"
 #include "app/widgets/status_note.h"
 #include "app/widgets/text_lines.h"
 
@@ -34,13 +35,6 @@ constexpr FontFlag kFontFlags[] = {
     {"下划线", &QFont::underline, &QFont::setUnderline},
 };
 
-QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(place);
-  return b;
-}
-
 }  // namespace
 
 MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
@@ -55,9 +49,9 @@ MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
 
   fontDialog_ = new QFontDialog(this);
   fontDialog_->setObjectName("D通用对话框");
-  connect(button("D按钮_设置字体", QStringLiteral("设置字体"), {10, 500, 100, 30}, this), &QPushButton::clicked,
+  connect(namedButton("D按钮_设置字体", QStringLiteral("设置字体"), {10, 500, 100, 30}, this), &QPushButton::clicked,
           this, &MemoPage::chooseFont);
-  connect(button("D按钮_插入日期时间", QStringLiteral("插入日期时间"), {120, 500, 110, 30}, this),
+  connect(namedButton("D按钮_插入日期时间", QStringLiteral("插入日期时间"), {120, 500, 110, 30}, this),
           &QPushButton::clicked, this, [this] {
             appendText(QStringLiteral("\r\n【%1】\r\n").arg(QString::fromStdString(dateTimeText(localNow()))));
           });
@@ -67,7 +61,7 @@ MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
   connect(autoBackup_, &QCheckBox::clicked, this,
           [this](bool on) { settings_.writeBool(kSection, QStringLiteral("自动备份"), on); });
   note_ = new StatusNote(this, "D标签_备忘录提示", "D时钟3", {340, 500, 320, 30});
-  connect(button("D按钮_保存", QStringLiteral("保　存"), {670, 500, 110, 30}, this), &QPushButton::clicked, this,
+  connect(namedButton("D按钮_保存", QStringLiteral("保　存"), {670, 500, 110, 30}, this), &QPushButton::clicked, this,
           &MemoPage::save);
 }
 

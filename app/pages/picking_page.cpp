@@ -20,6 +20,7 @@
 #include "app/widgets/local_now.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/text_lines.h"
+#include "app/widgets/web_view.h"
 #include "app/widgets/zodiac_button.h"
 #include "core/numbers/zodiac.h"
 #include "core/picking/board_arrangement.h"
@@ -28,6 +29,7 @@
 #include "core/picking/list_rule.h"
 #include "core/picking/picking_report.h"
 #include "core/text/number_text.h"
+#include "core/version/version_file.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -53,6 +55,8 @@ constexpr int kListBoxTop = 22;
 // Filter boxes start below the group box caption.
 constexpr int kFilterFirstRowTop = 16;
 constexpr int kFilterSideMargin = 6;
+
+constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
 
 }  // namespace
 
@@ -122,14 +126,23 @@ void PickingPage::buildBoard() {
   separator->setFrameShadow(QFrame::Sunken);
   separator->setGeometry(20, 238, 748, 4);
 
-  // Stands in for the maker's software page until the web views are built.
-  auto* web = new QLabel(QStringLiteral("砚溪挑码助手2015"), this);
-  web->setObjectName("A超文本浏览框");
-  web->setGeometry(526, 13, 243, 220);
-  web->setAlignment(Qt::AlignCenter);
-  web->setFrameShape(QFrame::StyledPanel);
+  // Holds the place of the maker's software page, which is loaded only once
+  // the window has been painted.
+  auto* place = new QFrame(this);
+  place->setGeometry(kSoftwarePagePlace);
+  place->setFrameShape(QFrame::StyledPanel);
+  softwarePage_ = place;
 
   setArrangement(BoardArrangement::Number);
+}
+
+void PickingPage::loadSoftwarePage(const QString& server) {
+  if (qobject_cast<WebView*>(softwarePage_)) return;
+  delete softwarePage_;
+  auto* view = new WebView(QStringLiteral("A超文本浏览框"), kSoftwarePagePlace, this);
+  view->navigate(server + QStringLiteral("/soft/soft.htm#Zanpo") + toQString(kBuildDate));
+  view->show();
+  softwarePage_ = view;
 }
 
 void PickingPage::buildFilters() {

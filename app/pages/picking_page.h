@@ -36,6 +36,9 @@ class PickingPage : public QWidget {
   // Puts the text into the list box and keeps exactly its Numbers, as if the
   // user had chosen 出码 and pressed 确定.
   void keepListed(const QString& text);
+  // Start-up's last step, after the first paint: the maker's software page
+  // takes the place kept for it. Once per run.
+  void loadSoftwarePage(const QString& server);
 
  signals:
   // After every 100 ms refresh of the remaining label.
@@ -72,6 +75,7 @@ class PickingPage : public QWidget {
   QRadioButton* keepMode_ = nullptr;
   QCheckBox* accumulate_ = nullptr;
   QTimer* tick_ = nullptr;
+  QWidget* softwarePage_ = nullptr;
 };
 
 }  // namespace zanpo::app

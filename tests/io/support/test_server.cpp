@@ -32,12 +32,13 @@ void TestServer::answer(QTcpSocket* socket) {
   socket->setProperty("request", request);
   if (!request.contains("\r\n\r\n")) return;
   const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
+  requests_ << QString::fromUtf8(path);
   const Response response =
       responses_.value(QString::fromUtf8(path), Response::withStatus(404, htmlErrorPage()));
   if (response.silent) return;
   const qint64 length = response.declaredLength >= 0 ? response.declaredLength : response.body.size();
   socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\n" +
-                "Content-Type: application/octet-stream\r\n" +
+                "Content-Type: " + response.contentType + "\r\n" +
                 "Content-Length: " + QByteArray::number(length) + "\r\n" +
                 "Connection: close\r\n\r\n" + response.body);
   socket->disconnectFromHost();

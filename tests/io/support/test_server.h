@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 namespace zanpo::test {
@@ -17,6 +18,7 @@ struct Response {
   qint64 declaredLength = -1;
   // Accepts the request and never answers.
   bool silent = false;
+  QByteArray contentType = "application/octet-stream";
 
   static Response ok(QByteArray body) { return {200, std::move(body)}; }
   static Response withStatus(int code, QByteArray body) { return {code, std::move(body)}; }
@@ -25,6 +27,7 @@ struct Response {
     return {200, std::move(body), declared};
   }
   static Response slow() { return {200, {}, -1, true}; }
+  static Response html(QByteArray body) { return {200, std::move(body), -1, false, "text/html; charset=utf-8"}; }
 };
 
 // A typical HTML error page of a web server.
@@ -38,12 +41,15 @@ class TestServer : public QObject {
   void serve(const QString& path, Response response);
   // "http://127.0.0.1:<port>"
   QString address() const;
+  // The path of every request so far, in the order they came.
+  const QStringList& requests() const { return requests_; }
 
  private:
   void answer(class QTcpSocket* socket);
 
   QTcpServer server_;
   QHash<QString, Response> responses_;
+  QStringList requests_;
 };
 
 }  // namespace zanpo::test

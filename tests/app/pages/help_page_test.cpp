@@ -1,0 +1,101 @@
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "app/pages/help_page.h"
+#include "app/widgets/opened_web_pages.h"
+#include "app/widgets/web_view.h"
+#include "support/web_support.h"
+#include "tests/io/support/test_server.h"
+
+using namespace zanpo::app;
+using namespace zanpo::app::test;
+using zanpo::test::Response;
+using zanpo::test::TestServer;
+
+namespace {
+
+// The help page over a settings file that names the test's server, with the
+// machine online or not as the test says.
+struct HelpFixture {
+  TestServer server;
+  QTemporaryDir dir;
+  bool online = false;
+  OpenedWebPages opened;
+  HelpPage page;
+
+  HelpFixture() : page(settings(), opened, [this] { return online; }) {
+    server.serve("/soft/help.html", Response::html("<title>web help</title>"));
+    page.resize(790, 543);
+    page.show();
+  }
+  zanpo::SettingsFile settings() {
+    zanpo::SettingsFile file(dir.filePath("Zanpo.ini"));
+    file.write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
+    return file;
+  }
+  // The control the user sees in the middle of the help area.
+  QWidget* inFront() const {
+    QWidget* w = page.childAt(395, 271);
+    while (w && w->parentWidget() != &page) w = w->parentWidget();
+    return w;
+  }
+};
+
+}  // namespace
+
+class HelpPageTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+ private slots:
+  void theBuiltInHelpHasItsFourSections() {
+    HelpFixture help;
+    auto* text = help.page.findChild<QPlainTextEdit*>("I编辑框_帮助");
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->size(), QSize(758, 520));
+    const QString content = text->toPlainText();
+    qsizetype at = 0;
+    for (const char* heading : {"一、软件简介", "二、声明", "三、使用帮助", "四、版本历史"}) {
+      const qsizetype found = content.indexOf(QString::fromUtf8(heading), at);
+      QVERIFY2(found > at, heading);
+      at = found;
+    }
+    QVERIFY(content.contains(QStringLiteral("仅供娱乐研究")));
+    QVERIFY(content.mid(at).contains(QStringLiteral("20150208")));
+  }
+
+  void theChoiceIsMadeAtEveryOpening() {
+    HelpFixture help;
+    auto* text = help.page.findChild<QPlainTextEdit*>("I编辑框_帮助");
+    help.page.open();
+    QCOMPARE(help.inFront(), text);
+    QVERIFY(!help.page.findChild<WebView*>());
+    QVERIFY(help.opened.text().isEmpty());
+
+    help.online = true;
+    help.page.open();
+    auto* web = help.page.findChild<WebView*>("I超文本浏览框_帮助");
+    QVERIFY(web);
+    QCOMPARE(help.inFront(), web);
+    QCOMPARE(web->size(), QSize(758, 520));
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("web help"), kWebWaitMs);
+    QCOMPARE(web->url(), QUrl(help.server.address() + "/soft/help.html#zanpo"));
+    QCOMPARE(help.opened.text(), QStringLiteral("帮助=开 "));
+
+    help.online = false;
+    help.page.open();
+    QCOMPARE(help.inFront(), text);
+
+    help.online = true;
+    help.page.open();
+    QCOMPARE(help.inFront(), web);
+    QTest::qWait(300);
+    QCOMPARE(pagesRequested(help.server), QStringList{"/soft/help.html"});
+    QCOMPARE(help.opened.text(), QStringLiteral("帮助=开 "));
+  }
+};
+
+QTEST_MAIN(HelpPageTest)
+#include "help_page_test.moc"
