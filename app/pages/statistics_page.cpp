@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QtConcurrent/QtConcurrentRun>
+#include <vector>
 
 #include "app/widgets/local_now.h"
 #include "app/widgets/status_note.h"
@@ -75,6 +76,16 @@ RangeText rangeText(const QString& first, const QString& last) {
   const int step = a < b ? 1 : -1;
   for (int n = a + step; n != b; n += step) text += toQString(twoDigit(n)) + QLatin1Char(' ');
   return {text + rangeEnd(last) + QLatin1Char(' '), {}};
+}
+
+// Spreads a row of controls evenly over a block's width.
+void placeRow(const std::vector<QWidget*>& cells, int left, int width, int row) {
+  const int count = int(cells.size());
+  for (int i = 0; i < count; ++i) {
+    const int x = left + width * i / count;
+    const int next = left + width * (i + 1) / count;
+    cells[i]->setGeometry(x, kBlockTop + row * kRowPitch, next - x - kCellGap, kButtonHeight);
+  }
 }
 
 // The box's text as the core counts it; converting a large text takes a
@@ -170,15 +181,6 @@ void StatisticsPage::buildAppendButtons() {
   placeRow(rangeRow, kZodiacLeft, kZodiacWidth, row++);
 
   for (std::string_view names : kRowsBelowRange) placeRow(nameButtons(names), kZodiacLeft, kZodiacWidth, row++);
-}
-
-void StatisticsPage::placeRow(const std::vector<QWidget*>& cells, int left, int width, int row) {
-  const int count = int(cells.size());
-  for (int i = 0; i < count; ++i) {
-    const int x = left + width * i / count;
-    const int next = left + width * (i + 1) / count;
-    cells[i]->setGeometry(x, kBlockTop + row * kRowPitch, next - x - kCellGap, kButtonHeight);
-  }
 }
 
 void StatisticsPage::buildCommandButtons() {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,8 +34,6 @@ class StatisticsPage : public QWidget {
   void buildAppendButtons();
   void buildCommandButtons();
   QPushButton* appendButton(const QString& objectName, const QString& caption);
-  // Spreads a row of controls evenly over a block's width.
-  void placeRow(const std::vector<QWidget*>& cells, int left, int width, int row);
   void appendToInput(const QString& text);
   void appendRange();
   void runStatistics();

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTimer>
 
@@ -118,6 +119,17 @@ class StatisticsPageTest : public QObject {
     QCOMPARE(input->toPlainText(), QStringLiteral("今期\n看好红 马 4头双 07 "));
     QCOMPARE(input->textCursor().position(), input->document()->characterCount() - 1);
     QVERIFY(!input->textCursor().hasSelection());
+  }
+
+  void aLongInputScrollsToWhatWasAppended() {
+    AppFixture app;
+    openPage(app, QStringLiteral("05 红\n").repeated(300));
+    auto* input = app.find<QPlainTextEdit>(kInput);
+    input->moveCursor(QTextCursor::Start);
+    QCOMPARE(input->verticalScrollBar()->value(), 0);
+    app.click("T按钮_大");
+    QVERIFY(input->verticalScrollBar()->value() > 0);
+    QCOMPARE(input->verticalScrollBar()->value(), input->verticalScrollBar()->maximum());
   }
 
   void theRangeButton_data() {
