@@ -271,19 +271,19 @@ void TokenList::removePair(int pair) {
     // The text near the closing brackets ahead is far apart in a long text:
     // ask for it early, so that the walk does not wait on memory.
     constexpr std::size_t kAhead = 64;
-    if (c + kAhead < closings.size()) __builtin_prefetch(text_.data() + begin(closings[c + kAhead]) - 32);
+    if (c + kAhead < closings.size()) {
+      const std::size_t ahead = begin(closings[c + kAhead]);
+      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
+    }
     const std::uint32_t close = closings[c];
     if (links_[close].deleted) continue;
-    std::uint32_t first = carried;
-    if (first == kNone) {
-      while (nextOpening < openings.size() && (openings[nextOpening] < close) && links_[openings[nextOpening]].deleted) {
-        ++nextOpening;
-      }
-      if (nextOpening < openings.size() && openings[nextOpening] < close) first = openings[nextOpening];
+    // Openings in front of this closing bracket are either in the carried
+    // text or left behind for good.
+    std::uint32_t firstOwn = kNone;
+    for (; nextOpening < openings.size() && openings[nextOpening] < close; ++nextOpening) {
+      if (firstOwn == kNone && !links_[openings[nextOpening]].deleted) firstOwn = openings[nextOpening];
     }
-    // Openings up to this closing bracket are either in the carried text or
-    // left behind for good.
-    while (nextOpening < openings.size() && openings[nextOpening] < close) ++nextOpening;
+    const std::uint32_t first = carried != kNone ? carried : firstOwn;
     if (first == kNone) continue;
 
     // The earliest round whose span ends this segment, if any did.
@@ -300,7 +300,8 @@ void TokenList::removePair(int pair) {
       }
       size += b.size();
       if (kind(t) == 2 * pair) {
-        const int round = rounds.firstRoundAfter(hash, size, joinedAfter, [&](std::string_view text) { return textBetweenIs(t, close, text); });
+        const auto isTail = [&](std::string_view text) { return textBetweenIs(t, close, text); };
+        const int round = rounds.firstRoundAfter(hash, size, joinedAfter, isTail);
         if (round < deletedIn) deletedIn = round, spanStart = t;
       }
       if (t == first) break;

@@ -82,7 +82,7 @@ bool PieceTally::addPieces(std::string_view text, int weight, std::vector<Bracke
   const auto countPieces = [&] {
     const std::size_t complete = boundCount & ~std::size_t{1};
     for (std::size_t i = 0; i < complete; i += 2) add(text.substr(bounds[i], bounds[i + 1] - bounds[i]), weight);
-    bounds[0] = bounds[complete];  // the start of a piece still open
+    if (boundCount > complete) bounds[0] = bounds[complete];  // the start of a piece still open
     boundCount -= complete;
   };
   for (std::size_t pos = 0; pos < size;) {

@@ -45,8 +45,9 @@ class PieceTally {
   void forEach(Visit visit) const {
     for (std::size_t i = 0; i < shortDigits_.size(); ++i) {
       if (shortDigits_[i] == 0) continue;
-      const char digits[] = {static_cast<char>('0' + (i < 10 ? i : (i - 10) / 10)), static_cast<char>('0' + (i - 10) % 10)};
-      visit(std::string_view(digits, i < 10 ? 1 : 2), shortDigits_[i]);
+      const std::size_t value = i < 10 ? i : i - 10;
+      const char digits[] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+      visit(i < 10 ? std::string_view(digits + 1, 1) : std::string_view(digits, 2), shortDigits_[i]);
     }
     for (const auto& slot : slots_) {
       if (slot.times == 0) continue;

@@ -72,9 +72,11 @@ bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& piec
 }  // namespace
 
 std::string runStatistics(std::string_view input, bool removeBrackets) {
-  // The line breaks that the base text adds never belong to a piece, nor to a
-  // bracketed span, so the base text is never built: the input is read in
-  // place, and copied only when a stray byte must be replaced.
+  // The rules count a base text: the input with stray bytes replaced by
+  // U+FFFD and two CR LF appended, without bracketed content when asked.
+  // Those line breaks never belong to a piece nor to a span, so the base
+  // text is never built: the input is read in place, and copied only when a
+  // stray byte must be replaced.
   PieceTally pieces;
   if (!tallyBaseText(input, removeBrackets, pieces)) {
     pieces = PieceTally();

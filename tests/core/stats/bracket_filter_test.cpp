@@ -3,7 +3,6 @@
 #include <random>
 #include <string>
 
-#include "core/stats/base_text.h"
 #include "core/stats/bracket_filter.h"
 #include "tests/core/stats/reference_rules.h"
 
@@ -28,6 +27,7 @@ TEST(BracketFilter, RemovesSpansByTheRulesOfEachPair) {
       {"(a) 05 (b", " 05 (b"},
       {"《a》〈b〉［c］｛d｝「e」『f』〔g〕〖h〗<i>{j}[k]", ""},
       {"]x[y", "]x[y"},
+      {"\xE3(x)\x80\x90", "\uFFFD\uFFFD\uFFFD"},  // stray bytes never join into a "【"
   };
   for (const auto& c : cases) EXPECT_EQ(removeBracketedContent(c.text), c.expected) << c.text;
 }
@@ -53,14 +53,6 @@ TEST(BracketFilter, OneWalkGivesWhatRoundByRoundRescansGive) {
     for (int j = 0; j < length; ++j) text += pieces[random() % std::size(pieces)];
     ASSERT_EQ(removeBracketedContent(text), removeBracketsRoundByRound(text)) << text;
   }
-}
-
-TEST(BaseText, AppendsTwoLineBreaksAndFiltersOnlyWhenAsked) {
-  EXPECT_EQ(formBaseText("", false), "\r\n\r\n");
-  EXPECT_EQ(formBaseText("", true), "\r\n\r\n");
-  EXPECT_EQ(formBaseText("【06】", false), "【06】\r\n\r\n");
-  EXPECT_EQ(formBaseText("【06】", true), "\r\n\r\n");
-  EXPECT_EQ(formBaseText("05 (06", true), "05 (06\r\n\r\n");
 }
 
 }  // namespace
