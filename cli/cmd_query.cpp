@@ -23,9 +23,13 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
   const auto bytes = readWholeFile(positional[0], err);
   if (!bytes) return kUsageError;
 
-  const QueryResult result = runQuery(readRecordFile(*bytes), positional[1], next, detailed);
+  const RecordLines lines = readRecordFile(*bytes);
+  const QueryResult result = runQuery(lines, positional[1], next);
   const int columns = detailed ? kRecordColumnCount : kBriefColumnCount;
-  for (const auto& r : result.rows) out << tabSeparated(r.row, columns) << "\n";
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const RecordRow row = recordRow(lines[result.rows[i].line], static_cast<int>(i + 1), detailed, RecordGrid::Query);
+    out << tabSeparated(row, columns) << "\n";
+  }
   return 0;
 }
 

@@ -28,7 +28,7 @@ void RecordGridModel::setLines(std::shared_ptr<const RecordLines> lines) {
   endResetModel();
 }
 
-void RecordGridModel::setListed(std::shared_ptr<const RecordLines> lines, std::vector<ListedLine> listed) {
+void RecordGridModel::setListed(std::shared_ptr<const RecordLines> lines, std::vector<QueryRow> listed) {
   beginResetModel();
   lines_ = std::move(lines);
   listed_ = std::move(listed);

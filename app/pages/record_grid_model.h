@@ -11,15 +11,10 @@
 #include <vector>
 
 #include "core/records/record_file.h"
+#include "core/records/record_query.h"
 #include "core/records/record_row.h"
 
 namespace zanpo::app {
-
-// A line of the query grid and the background of its whole row.
-struct ListedLine {
-  std::size_t line;
-  Rgb background;
-};
 
 class RecordGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -34,7 +29,7 @@ class RecordGridModel : public QAbstractTableModel {
   // The record grid: every line.
   void setLines(std::shared_ptr<const RecordLines> lines);
   // The query grid: the listed lines of `lines`, in order.
-  void setListed(std::shared_ptr<const RecordLines> lines, std::vector<ListedLine> listed);
+  void setListed(std::shared_ptr<const RecordLines> lines, std::vector<QueryRow> listed);
   // Text colour and font height in pixels of every cell and header; a height
   // of 0 keeps the view's own font.
   void setTextColour(const QColor& colour);
@@ -59,7 +54,7 @@ class RecordGridModel : public QAbstractTableModel {
   RecordGrid grid_;
   int columns_ = kBriefColumnCount;
   std::shared_ptr<const RecordLines> lines_;
-  std::vector<ListedLine> listed_;
+  std::vector<QueryRow> listed_;
   QColor colour_ = Qt::black;
   int pixelSize_ = 0;
   // Painting asks for every cell and role of a row in turn.

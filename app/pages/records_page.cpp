@@ -307,15 +307,12 @@ void RecordsPage::runQuery() {
   const auto lines = lines_ ? lines_ : std::make_shared<const RecordLines>();
   QtConcurrent::run(&pool_,
                     [lines, text = queryText_->text().toStdString(), next = nextIssue_->isChecked()] {
-                      return zanpo::runQuery(*lines, text, next, false);
+                      return zanpo::runQuery(*lines, text, next);
                     })
       .then(this, [this, generation, lines](QueryResult result) {
         if (generation != queryGeneration_) return;
         if (result.uncheckNextIssue) nextIssue_->setChecked(false);
-        std::vector<ListedLine> listed;
-        listed.reserve(result.rows.size());
-        for (const QueryRow& r : result.rows) listed.push_back({r.line, r.background});
-        queryModel_->setListed(lines, std::move(listed));
+        queryModel_->setListed(lines, std::move(result.rows));
         queryText_->setEnabled(true);
         nextIssue_->setEnabled(true);
         applyRecordFont();

@@ -1,6 +1,6 @@
 #include "core/records/draw_record.h"
 
-#include <algorithm>
+#include <utility>
 #include <numeric>
 
 namespace zanpo {
@@ -20,7 +20,10 @@ int numberValue(std::string_view text) {
 std::array<int, 6> DrawRecord::drawnInSizeOrder() const {
   std::array<int, 6> numbers{};
   for (int k = 1; k <= 6; ++k) numbers[static_cast<std::size_t>(k - 1)] = numberValue(drawnNumber(k));
-  std::sort(numbers.begin(), numbers.end());
+  // Six values: a plain insertion sort, which the general sort only reaches
+  // after its set-up.
+  for (std::size_t i = 1; i < numbers.size(); ++i)
+    for (std::size_t j = i; j > 0 && numbers[j - 1] > numbers[j]; --j) std::swap(numbers[j - 1], numbers[j]);
   return numbers;
 }
 

@@ -5,6 +5,9 @@
 // The file is the record text (GB18030, CR LF line ends) run through RC4 with
 // the format's pass phrase. The pass phrase is part of the format, not a
 // secret: every copy of the file in the world uses it.
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +31,72 @@ std::string recordKey(std::string_view passPhrase = {});
 std::string recordCipher(std::string_view bytes, std::string_view key = {});
 
 // The records as last read, oldest first: each line its GB18030 bytes without
-// the CR LF.
-using RecordLines = std::vector<std::string>;
+// the CR LF. The lines are views into one buffer that the list owns, so a
+// history of 200,000 draws is one allocation for its text and one for its
+// line positions; a view stays valid as long as the list is neither changed
+// nor moved.
+class RecordLines {
+ public:
+  using value_type = std::string_view;
+  class const_iterator;
+  using iterator = const_iterator;
 
-// Deciphered bytes to lines: the text ends at the first zero byte; it is split
-// at every CR LF that is not inside a double-byte character; empty pieces
-// between separators are kept, an empty piece after the last one is not.
+  RecordLines() = default;
+  RecordLines(std::initializer_list<std::string_view> lines);
+  // Deciphered text to lines: the text ends at its first zero byte; it is
+  // split at every CR LF that is not inside a double-byte character; empty
+  // pieces between separators are kept, an empty piece after the last one is
+  // not.
+  static RecordLines fromText(std::string deciphered);
+
+  std::size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  std::string_view operator[](std::size_t i) const { return {text_.data() + spans_[i].begin, spans_[i].length}; }
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const;
+  const_iterator end() const;
+  void push_back(std::string_view line);
+
+  friend bool operator==(const RecordLines& a, const RecordLines& b);
+
+ private:
+  struct Span {
+    std::size_t begin;
+    std::size_t length;
+  };
+  std::string text_;
+  std::vector<Span> spans_;
+};
+
+class RecordLines::const_iterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = std::string_view;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = std::string_view;
+
+  const_iterator() = default;
+  const_iterator(const RecordLines* lines, std::size_t i) : lines_(lines), i_(i) {}
+  std::string_view operator*() const { return (*lines_)[i_]; }
+  const_iterator& operator++() {
+    ++i_;
+    return *this;
+  }
+  const_iterator operator++(int) { return {lines_, i_++}; }
+  difference_type operator-(const const_iterator& other) const { return difference_type(i_) - difference_type(other.i_); }
+  bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+
+ private:
+  const RecordLines* lines_ = nullptr;
+  std::size_t i_ = 0;
+};
+
+inline RecordLines::const_iterator RecordLines::begin() const { return {this, 0}; }
+inline RecordLines::const_iterator RecordLines::end() const { return {this, size()}; }
+
+// Deciphered bytes to lines, as RecordLines::fromText.
 RecordLines splitRecordText(std::string_view deciphered);
 
 // The enciphered file as stored, to lines (recordCipher, then splitRecordText).

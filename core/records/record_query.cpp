@@ -49,8 +49,7 @@ std::string nextIssue(std::string_view issue) {
 
 }  // namespace
 
-QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool withNextIssue,
-                     bool detailed) {
+QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool withNextIssue) {
   const Matcher matcher = matcherFor(utf8ToGb18030(queryText));
   QueryResult result;
   result.uncheckNextIssue = matcher.isYear;
@@ -59,7 +58,7 @@ QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool 
   const auto append = [&](std::size_t i) {
     const int rowNumber = static_cast<int>(result.rows.size()) + 1;
     const Rgb background = withNextIssue && rowNumber % 2 == 1 ? kOddRowWithNextIssue : kWhite;
-    result.rows.push_back({i, recordRow(lines[i], rowNumber, detailed, RecordGrid::Query), background});
+    result.rows.push_back({i, background});
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!matcher.matches(lines[i])) continue;

@@ -19,9 +19,11 @@
 
 namespace zanpo {
 
+// One row of the query grid: which line it shows and the background of the
+// whole row. Its texts are recordRow(lines[line], its 1-based position in the
+// result, detailed, RecordGrid::Query), built when a view needs them.
 struct QueryRow {
   std::size_t line;  // 0-based index into the RecordLines
-  RecordRow row;     // column 0 numbers the result rows 1, 2, 3, ...
   Rgb background;
 };
 
@@ -34,7 +36,6 @@ struct QueryResult {
 
 // withNextIssue: each hit is followed by the line after it when that line
 // holds the hit's issue plus one; result rows then alternate in colour.
-QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool withNextIssue,
-                     bool detailed);
+QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool withNextIssue);
 
 }  // namespace zanpo

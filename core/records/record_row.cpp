@@ -1,13 +1,16 @@
 #include "core/records/record_row.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 #include <string>
 
 #include "core/numbers/category_table.h"
 #include "core/numbers/elements.h"
 #include "core/records/draw_record.h"
 #include "core/text/gb18030.h"
-#include "core/text/number_text.h"
 
 namespace zanpo {
 namespace {
@@ -45,17 +48,64 @@ struct WaveColour {
 };
 constexpr WaveColour kWaveColours[] = {{"红", 0xFF7FC0}, {"绿", 0x00E080}, {"蓝", 0x0088FF}};
 
-// Fields are mostly ASCII digits; those need no conversion.
+// The characters that a line stores as its zodiac and element, keyed by
+// their two GB18030 bytes, so that the usual line needs no converter.
+struct KnownCharacter {
+  std::uint16_t gb;
+  std::string_view utf8;
+};
+std::uint16_t twoByteKey(std::string_view gb) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(gb[0]) << 8 | static_cast<unsigned char>(gb[1]));
+}
+const std::vector<KnownCharacter>& knownCharacters() {
+  static const std::vector<KnownCharacter> table = [] {
+    constexpr std::string_view kCharacters = "鼠牛虎兔龙蛇马羊猴鸡狗猪金木水火土";
+    std::vector<KnownCharacter> t;
+    for (std::size_t i = 0; i < kCharacters.size(); i += 3) {
+      const std::string_view c = kCharacters.substr(i, 3);
+      t.push_back({twoByteKey(utf8ToGb18030(c)), c});
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Fields are mostly ASCII digits or one known character; only anything else
+// goes through the converter.
 std::string displayText(std::string_view gb) {
   const bool ascii = std::all_of(gb.begin(), gb.end(), [](char c) { return (c & 0x80) == 0; });
-  return ascii ? std::string(gb) : gb18030ToUtf8(gb);
+  if (ascii) return std::string(gb);
+  if (gb.size() == 2)
+    for (const KnownCharacter& k : knownCharacters())
+      if (k.gb == twoByteKey(gb)) return std::string(k.utf8);
+  return gb18030ToUtf8(gb);
+}
+
+// The drawn Numbers in size order, each as two digits and a space.
+std::string sizeOrderText(const std::array<int, 6>& numbers) {
+  std::string text(numbers.size() * 3, ' ');
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    text[3 * i] = static_cast<char>('0' + numbers[i] / 10 % 10);
+    text[3 * i + 1] = static_cast<char>('0' + numbers[i] % 10);
+  }
+  return text;
 }
 
 // The Number whose two-digit text the special number is, if any.
 std::optional<Number> specialNumber(std::string_view text) {
-  const int n = numberValue(text);
-  if (isNumber(n) && text == twoDigit(n)) return n;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() != 2 || !digit(text[0]) || !digit(text[1])) return std::nullopt;
+  const int n = (text[0] - '0') * 10 + (text[1] - '0');
+  if (isNumber(n)) return n;
   return std::nullopt;
+}
+
+// A small count as decimal text, followed by a suffix ("13合").
+std::string decimalWith(int n, std::string_view suffix = {}) {
+  char text[32];
+  char* end = std::to_chars(text, text + 16, n).ptr;
+  end = std::copy(suffix.begin(), suffix.end(), end);
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -66,10 +116,11 @@ RecordRow recordRow(std::string_view line, int rowNumber, bool detailed, RecordG
   if (record.yearIssue().empty()) return row;
 
   auto& t = row.texts;
-  t[0] = std::to_string(rowNumber);
+  t[0] = decimalWith(rowNumber);
   t[1] = displayText(record.yearIssue());
   t[2] = displayText(record.drawDate());
-  for (int n : record.drawnInSizeOrder()) t[3] += twoDigit(n) + " ";
+  const std::array<int, 6> drawn = record.drawnInSizeOrder();
+  t[3] = sizeOrderText(drawn);
   t[4] = displayText(record.drawnField());
   t[kSpecialPictureColumn] = displayText(record.specialNumber());
   row.picture = specialNumber(record.specialNumber());
@@ -78,10 +129,10 @@ RecordRow recordRow(std::string_view line, int rowNumber, bool detailed, RecordG
   if (!detailed) return row;
 
   const int s = numberValue(record.specialNumber());
-  t[8] = std::to_string(record.drawnSum() + s);
-  t[9] = std::to_string(headOf(s)) + "头";
-  t[10] = std::to_string(tailOf(s)) + "尾";
-  t[11] = std::to_string(digitSum(s)) + "合";
+  t[8] = decimalWith(std::accumulate(drawn.begin(), drawn.end(), s));
+  t[9] = decimalWith(headOf(s), "头");
+  t[10] = decimalWith(tailOf(s), "尾");
+  t[11] = decimalWith(digitSum(s), "合");
   const bool coloured = grid == RecordGrid::Main;
   for (const auto& c : kTwoWayColumns) {
     const bool holds = c.holds(s, t[6]);

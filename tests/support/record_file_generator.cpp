@@ -80,7 +80,7 @@ RecordLines generateRecordLines(const RecordHistory& history) {
 
 std::string recordFileBytes(const RecordLines& lines) {
   std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
+  for (std::string_view line : lines) text.append(line).append("\r\n");
   return recordCipher(text);
 }
 

@@ -65,6 +65,13 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
       // hides that CR from the split.
       {"\xD6\xD0\r\nx", {"\xD6\xD0", "x"}},
       {"\x81\r\nx\r\ny", {"\x81\r\nx", "y"}},
+      // Long runs of plain bytes are skipped a word at a time: separators at
+      // every offset within a word, and a lead byte that ends one word and
+      // hides the CR that starts the next.
+      {"0123456789abcde\r\n0123456789abcdef\r\n01234567\r\n", {"0123456789abcde", "0123456789abcdef", "01234567"}},
+      {"0123456\x81\r\n89abcdef\r\nz", {"0123456\x81\r\n89abcdef", "z"}},
+      {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0\r\n\x80\xFF\r\n",
+       {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0", "\x80\xFF"}},
   };
   for (const auto& c : cases) EXPECT_EQ(splitRecordText(c.text), c.lines) << c.text;
 }

@@ -57,29 +57,25 @@ TEST(RecordQuery, KindsByLengthAndFirstBytes) {
       // Length counts GBK bytes: one Chinese character is a two-byte query.
       {"羊", {0}},
   };
-  for (const auto& c : cases) EXPECT_EQ(listedLines(runQuery(lines(), c.query, false, false)), c.listed) << c.query;
+  for (const auto& c : cases) EXPECT_EQ(listedLines(runQuery(lines(), c.query, false)), c.listed) << c.query;
 }
 
 TEST(RecordQuery, NextIssueFollowsEachHitWithinItsYear) {
   // 1 is followed by 2 (issue 018); 3 (issue 150) is followed by issue 001 of
   // the next year, which is not its next issue; 5 brings 6 as its next issue
   // and 6 is listed again as a hit of its own; 6 is the last line.
-  const QueryResult r = runQuery(lines(), "08", true, false);
+  const QueryResult r = runQuery(lines(), "08", true);
   EXPECT_EQ(listedLines(r), (std::vector<std::size_t>{1, 2, 3, 5, 6, 6}));
   EXPECT_FALSE(r.uncheckNextIssue);
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
-    EXPECT_EQ(r.rows[i].row.texts[0], std::to_string(i + 1));
     EXPECT_EQ(r.rows[i].background, i % 2 == 0 ? 0x00E080u : 0xFFFFFFu) << i;
   }
 }
 
 TEST(RecordQuery, WithoutNextIssueAllRowsAreWhite) {
-  const QueryResult r = runQuery(lines(), "08", false, true);
+  const QueryResult r = runQuery(lines(), "08", false);
   ASSERT_EQ(r.rows.size(), 4u);
   for (const auto& row : r.rows) EXPECT_EQ(row.background, 0xFFFFFFu);
-  // Detailed rows carry the derived texts but none of the record grid's colours.
-  EXPECT_EQ(r.rows[0].row.texts[18], "家畜");
-  for (const auto& b : r.rows[0].row.backgrounds) EXPECT_FALSE(b);
 }
 
 TEST(RecordQuery, YearQueryUnchecksNextIssueAndRunsWithoutIt) {
@@ -90,7 +86,7 @@ TEST(RecordQuery, YearQueryUnchecksNextIssueAndRunsWithoutIt) {
   };
   const Case cases[] = {{"2014", true, 4}, {"1999", true, 0}, {"20", false, 1}, {"205", false, 0}, {"018", false, 2}};
   for (const auto& c : cases) {
-    const QueryResult r = runQuery(lines(), c.query, true, false);
+    const QueryResult r = runQuery(lines(), c.query, true);
     EXPECT_EQ(r.uncheckNextIssue, c.unchecks) << c.query;
     EXPECT_EQ(r.rows.size(), c.rowsWithNext) << c.query;
     if (c.unchecks) {
