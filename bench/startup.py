@@ -224,12 +224,13 @@ def main():
             first_window = window_id(display)
             time.sleep(args.settle)
             after_start = z.take_peak()
-            same_window = window_id(display) == first_window
+            window = window_id(display)
+            same_window = window == first_window
             whole_paints = z.whole_paints()
             for k, name in enumerate(NAV_BUTTONS, start=1):
                 scale = float(args.scale or 1)
                 x, y = int((10 + 49 * (k - 1) + 24) * scale), int((34 + 24) * scale)
-                xdotool(display, "mousemove", "--window", first_window, str(x), str(y), "click", "1")
+                xdotool(display, "mousemove", "--window", window, str(x), str(y), "click", "1")
                 time.sleep(args.page_wait)
                 if args.shots and run == args.runs - 1:
                     os.makedirs(args.shots, exist_ok=True)

@@ -114,8 +114,11 @@ void LivePage::editAddresses() {
 }
 
 void LivePage::saveAddresses() {
-  for (const QLineEdit* box : addresses_)
-    if (!WebView::navigableAddress(box->text())) return note_->show(QStringLiteral("网址无效！"));
+  for (QLineEdit* box : addresses_)
+    if (!WebView::navigableAddress(box->text())) {
+      box->setFocus();
+      return note_->show(QStringLiteral("网址无效！"));
+    }
   for (int i = 0; i < 3; ++i) settings_.write(kSection, addressKey(i), addresses_[i]->text().trimmed());
   note_->show(QStringLiteral("保存成功！＾_＾"));
 }

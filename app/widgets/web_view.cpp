@@ -31,7 +31,6 @@ WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent)
   connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
     if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == kAbortedLoad) return;
     showNote(QStringLiteral("无法打开网页"), info.url().toDisplayString());
-    emit loadFailed(info.url());
   });
 }
 

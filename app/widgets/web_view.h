@@ -27,10 +27,6 @@ class WebView : public QWebEngineView {
   // when the page failed and ours is shown instead.
   QUrl address() const { return address_; }
 
- signals:
-  // Our page stands in for one that could not be loaded.
-  void loadFailed(const QUrl& url);
-
  protected:
   QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return nullptr; }
 
