@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -34,6 +35,20 @@ constexpr FontFlag kFontFlags[] = {
     {"删除线", &QFont::strikeOut, &QFont::setStrikeOut},
     {"下划线", &QFont::underline, &QFont::setUnderline},
 };
+
+// The font dialog finds a font's style by name, and with the Chinese
+// translation the name it makes up from the weight and slant is none of the
+// face's own ("Regular", "Bold"): it would open on the face's first style,
+// often Bold. Naming the face's own style for that weight and slant avoids it.
+QFont withFaceStyleName(QFont font) {
+  for (const QString& style : QFontDatabase::styles(font.family()))
+    if (QFontDatabase::bold(font.family(), style) == font.bold() &&
+        QFontDatabase::italic(font.family(), style) == font.italic()) {
+      font.setStyleName(style);
+      break;
+    }
+  return font;
+}
 
 }  // namespace
 
@@ -101,7 +116,7 @@ void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
   editor_->setFont(font);
   // The dialog opens on the memo's font, which after a confirmed choice is
   // the dialog's own previous selection; a cancelled browse is forgotten.
-  fontDialog_->setCurrentFont(font);
+  fontDialog_->setCurrentFont(withFaceStyleName(font));
   colour_ = colour;
   // The editor's own sheet wins over the window's colour scheme.
   editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(colour.name()));

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <vector>
 #include <utility>
@@ -54,7 +55,9 @@ constexpr int kListBoxTop = 22;
 
 // Filter boxes start below the group box caption.
 constexpr int kFilterFirstRowTop = 16;
-constexpr int kFilterSideMargin = 6;
+constexpr int kFilterSideMargin = 4;
+// Between one caption and the next box, so that each caption reads with its own box.
+constexpr int kFilterMinimumGap = 4;
 
 constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
 
@@ -64,6 +67,13 @@ PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), s
   QFont pageFont = font();
   pageFont.setPixelSize(12);
   setFont(pageFont);
+  // Five filters share 220 pixels in some rows and two rows share 50 in
+  // others: the standard look's large box and wide gap between box and
+  // caption would run one caption into the next box and the last row into
+  // the frame. Every look gets the schemes' small box; the toolkit still
+  // draws it in the standard look.
+  setStyleSheet(QStringLiteral(
+      "QGroupBox > QCheckBox { spacing: 2px; } QGroupBox > QCheckBox::indicator { width: 11px; height: 11px; }"));
   buildBoard();
   buildFilters();
   buildListGroup();
@@ -158,13 +168,12 @@ void PickingPage::buildFilters() {
     box->setFont(captionFont);
     groups[g] = box;
   }
-  std::map<std::pair<int, int>, std::vector<QWidget*>> rows;
   for (std::size_t i = 0; i < kFilterCount; ++i) {
     const FilterSpec& f = kFilters[i];
     auto* box = new QCheckBox(toQString(f.caption), groups[f.group]);
     box->setObjectName(toQString(f.objectName));
     box->setFont(font());
-    rows[{f.group, f.row}].push_back(box);
+    filterRows_[{f.group, f.row}].push_back(box);
     connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
       state_.setFilter(i, checked);
       showState();
@@ -175,27 +184,41 @@ void PickingPage::buildFilters() {
     auto* label = new QLabel(toQString(l.caption), groups[l.group]);
     label->setObjectName(toQString(l.objectName));
     label->setFont(font());
-    rows[{l.group, l.row}].push_back(label);
+    filterRows_[{l.group, l.row}].push_back(label);
   }
-  for (const auto& [where, cells] : rows) placeFilterRow(cells, where.first, where.second);
+  layFilters();
+}
+
+void PickingPage::layFilters() {
+  for (const auto& [where, cells] : filterRows_) placeFilterRow(cells, where.first, where.second);
+}
+
+// The looks measure check boxes and group-box captions differently, so the
+// rows are laid again once every control has its new look.
+void PickingPage::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::StyleChange) QMetaObject::invokeMethod(this, &PickingPage::layFilters, Qt::QueuedConnection);
+  QWidget::changeEvent(event);
 }
 
 // A row's cells share the group box's width evenly; where a caption would not
-// fit its share, every cell takes its own width plus an equal part of what is left.
+// fit its share with a clear gap, every cell takes its own width plus an
+// equal part of what is left. The first row starts below the caption, which
+// the standard look puts above the frame rather than on it.
 void PickingPage::placeFilterRow(const std::vector<QWidget*>& cells, int group, int row) {
+  const int top = std::max(kFilterFirstRowTop, cells.front()->parentWidget()->contentsRect().top());
   const int inner = kFilterGroups[group].width - 2 * kFilterSideMargin;
   const int share = inner / int(cells.size());
   int natural = 0;
   bool fits = true;
   for (QWidget* w : cells) {
     natural += w->sizeHint().width();
-    fits = fits && w->sizeHint().width() <= share;
+    fits = fits && w->sizeHint().width() + kFilterMinimumGap <= share;
   }
   const int spare = (inner - natural) / int(cells.size());
   int left = kFilterSideMargin;
   for (QWidget* w : cells) {
     const int width = fits ? share : w->sizeHint().width() + spare;
-    w->setGeometry(left, kFilterFirstRowTop + row * kFilterRowPitch, width, kFilterBoxHeight);
+    w->setGeometry(left, top + row * kFilterRowPitch, width, kFilterBoxHeight);
     left += width;
   }
 }

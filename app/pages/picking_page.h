@@ -5,6 +5,8 @@
 // operations.
 #include <QWidget>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/picking/board_arrangement.h"
@@ -48,11 +50,13 @@ class PickingPage : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildBoard();
   void buildFilters();
   void buildListGroup();
+  void layFilters();
   void placeFilterRow(const std::vector<QWidget*>& cells, int group, int row);
   void applyListBox();
   void copyResult();
@@ -67,6 +71,8 @@ class PickingPage : public QWidget {
   std::array<PictureButton*, 49> numberButtons_{};
   NumberMask shownKilled_ = 0;
   std::array<QCheckBox*, kFilterCount> filterBoxes_{};
+  // The check boxes and labels of each filter row, by (group, row).
+  std::map<std::pair<int, int>, std::vector<QWidget*>> filterRows_;
   QLabel* remaining_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   QGroupBox* listGroup_ = nullptr;

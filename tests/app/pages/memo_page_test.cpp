@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/qt_translation.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/pictures.h"
 #include "app_fixture.h"
@@ -61,6 +62,9 @@ class MemoPageTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program does: the font dialog then names styles in Chinese.
+  void initTestCase() { QVERIFY(installQtTranslation(*QCoreApplication::instance())); }
+
   void loadsTheFileAndItsFontFromTheSettings() {
     AppFixture app("[备忘录参数]\r\n加粗=真\r\n下划线=是\r\n字体大小=14\r\n字体颜色=255\r\n自动备份=真\r\n",
                    "第一行\r\n第二行");
@@ -94,23 +98,41 @@ class MemoPageTest : public QObject {
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("羊")), 2 * metrics.horizontalAdvance(QStringLiteral("0")));
   }
 
-  // The first opening shows the memo's font, not an arbitrary first family.
-  void theFontDialogStartsFromTheMemoFontThenFromItsLastChoice() {
-    AppFixture app("[备忘录参数]\r\n加粗=真\r\n字体名称=DejaVu Serif\r\n字体大小=14\r\n");
+  void theFontDialogFirstOpensOnTheMemoFont_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("default") << QString() << "Noto Sans Mono CJK SC" << false << false;
+    QTest::newRow("bold serif") << "[备忘录参数]\r\n加粗=真\r\n字体名称=DejaVu Serif\r\n字体大小=14\r\n"
+                                << "DejaVu Serif" << true << false;
+    QTest::newRow("italic sans") << "[备忘录参数]\r\n倾斜=真\r\n字体名称=DejaVu Sans\r\n" << "DejaVu Sans" << false
+                                 << true;
+  }
+  // Not an arbitrary first family and style: confirming at once keeps the memo as it is.
+  void theFontDialogFirstOpensOnTheMemoFont() {
+    QFETCH(QString, settings);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    AppFixture app(settings);
     app.click("图形按钮5_备忘录");
-    auto* editor = app.find<QPlainTextEdit>("D编辑框");
-    QFont first = chooseFont(app, std::nullopt);
-    QCOMPARE(first.family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(first.pointSize(), 14);
-    QVERIFY(first.bold());
-    QVERIFY(!first.italic());
-    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
+    const QFont memo = app.find<QPlainTextEdit>("D编辑框")->font();
+    const QFont first = chooseFont(app, std::nullopt);
+    QCOMPARE(first.family(), family);
+    QCOMPARE(first.pointSize(), memo.pointSize());
+    QCOMPARE(first.bold(), bold);
+    QCOMPARE(first.italic(), italic);
+  }
 
-    QFont choice(QStringLiteral("Noto Sans Mono CJK SC"), 11);
+  void theFontDialogThenOpensOnItsLastChoice() {
+    AppFixture app;
+    app.click("图形按钮5_备忘录");
+    const QFont choice(QStringLiteral("DejaVu Serif"), 11);
     chooseFont(app, choice);
-    QCOMPARE(editor->font().family(), choice.family());
-    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("字体名称=Noto Sans Mono CJK SC")));
-    QFont again = chooseFont(app, std::nullopt);
+    QCOMPARE(app.find<QPlainTextEdit>("D编辑框")->font().family(), choice.family());
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("字体名称=DejaVu Serif")));
+    const QFont again = chooseFont(app, std::nullopt);
     QCOMPARE(again.family(), choice.family());
     QCOMPARE(again.pointSize(), 11);
     QVERIFY(!again.bold());

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "app/widgets/pictures.h"
 #include "app/widgets/picture_button.h"
@@ -23,6 +25,48 @@ QList<int> numbers(const QString& text) {
   QList<int> out;
   for (const QString& n : text.split(' ', Qt::SkipEmptyParts)) out << n.toInt();
   return out;
+}
+
+// Where a cell's ink ends: the box, the gap and the caption of a check box,
+// the caption of a label.
+int inkRight(const QWidget* cell) {
+  if (auto* box = qobject_cast<const QCheckBox*>(cell)) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const int captionLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    return box->x() + captionLeft + box->fontMetrics().horizontalAdvance(box->text());
+  }
+  auto* label = qobject_cast<const QLabel*>(cell);
+  return label->x() + label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// Every filter row below its group's caption and inside its frame, and no
+// caption running into the next box.
+void expectFiltersClear(const AppFixture& app, const QString& look) {
+  for (QGroupBox* group : app.find("A分组框2")->parentWidget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    if (group->objectName() == "A分组框16") continue;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const int captionBottom =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group).bottom();
+    const QString where = look + " " + group->title();
+    QMap<int, QMap<int, QWidget*>> rows;
+    for (QWidget* cell : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(cell->y() > captionBottom, qPrintable(where + " caption over " + cell->objectName()));
+      QVERIFY2(cell->geometry().bottom() <= group->height() - 2, qPrintable(where + " frame across " + cell->objectName()));
+      rows[cell->y()][cell->x()] = cell;
+    }
+    for (const auto& row : rows) {
+      const QList<QWidget*> cells = row.values();
+      for (int i = 0; i + 1 < cells.size(); ++i)
+        QVERIFY2(inkRight(cells[i]) + 3 <= cells[i + 1]->x(),
+                 qPrintable(where + " " + cells[i]->objectName() + " runs into " + cells[i + 1]->objectName()));
+      QVERIFY2(inkRight(cells.last()) < group->width() - 1, qPrintable(where + " " + cells.last()->objectName()));
+    }
+  }
 }
 
 QSet<QRgb> colours(const QImage& image) {
@@ -157,6 +201,19 @@ class PickingPageTest : public QObject {
     QVERIFY(app.find("A分组框16")->isAncestorOf(under));
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page, place.center()));
     QVERIFY(!covered->isChecked());
+  }
+
+  // The standard look puts the captions above the frames and draws wider
+  // check boxes than the colour schemes; every look must stay clear.
+  void theFiltersAreClearInEveryLook() {
+    AppFixture app(QStringLiteral("[软件设置参数]\r\n风格=标准\r\n"));
+    expectFiltersClear(app, "标准");
+    app.click("图形按钮8_软件设置");
+    for (const char* box : {"F选择框_蓝色风格", "F选择框_绿色风格", "F选择框_银色风格"}) {
+      app.click(box);
+      QCoreApplication::processEvents();
+      expectFiltersClear(app, box);
+    }
   }
 
   void copyReport_data() {
