@@ -126,9 +126,9 @@ const std::vector<std::string>& attributeValues(SpecialAttribute attribute) {
 DrawValues drawValues(const RecordLines& lines, SpecialAttribute attribute, std::size_t last) {
   DrawValues draws{attribute, {}};
   // From the newest line back, so that a short range reads only its own lines.
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+  for (std::size_t i = lines.size(); i-- > 0;) {
     if (last != 0 && draws.values.size() == last) break;
-    const DrawRecord record{std::string_view(*it)};
+    const DrawRecord record(lines[i]);
     const Number s = drawnSpecial(record);
     if (s != 0) draws.values.push_back(valueOf(attribute, record, s));
   }
