@@ -75,8 +75,8 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   pages_->setGeometry(kPageArea);
 
   picking_ = new PickingPage(killState_, pages_);
-  memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
-  settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  memo_ = new MemoPage(SettingsFile(dir), MemoFile(dir), pages_);
+  settings_ = new SettingsPage(SettingsFile(dir), pages_);
   for (int index = 0; index < kPageCount; ++index) {
     QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
@@ -184,12 +184,15 @@ QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::St
 }
 
 bool MainWindow::mayClose() {
+  if (memo_->isBusy()) return false;  // its file is being read or written
   if (!memo_->isModified()) return true;
   switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
       // A memo that could not be written stays open rather than vanish with
-      // the window; the page's note says why.
-      return memo_->save();
+      // the window; the memo page comes up to show its note saying why.
+      if (memo_->save()) return true;
+      showPage(kMemoButton);
+      return false;
     case QMessageBox::No:
       return true;
     default:

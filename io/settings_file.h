@@ -4,6 +4,8 @@
 // ends; sections, keys and lines the program does not know are kept.
 #include <QString>
 
+#include "io/program_dir.h"
+
 namespace zanpo {
 
 class SettingsFile {
@@ -14,6 +16,12 @@ class SettingsFile {
   static constexpr int kValueBufferBytes = 10240;
 
   explicit SettingsFile(QString path);
+  // The settings file of the program directory, read from the read-only
+  // executable's directory until it has a copy of its own.
+  explicit SettingsFile(const ProgramDir& dir);
+
+  // Whether there is a file to read: its absence makes a first start.
+  bool exists() const;
 
   // The value with surrounding blanks removed; empty when the file, the
   // section or the key is missing.
@@ -42,6 +50,10 @@ class SettingsFile {
   QString recordPassPhrase() const;
 
  private:
+  QString readPath() const;
+
+  ProgramDir dir_;
+  QString name_;
   QString path_;
 };
 

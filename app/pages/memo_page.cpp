@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/widgets/colour_value.h"
 #include "app/widgets/local_now.h"
@@ -16,6 +20,7 @@ namespace zanpo::app {
 namespace {
 
 const QString kSection = QStringLiteral("备忘录参数");
+const QString kUnreadable = QStringLiteral("读取备忘录失败！@_@ 请检查文件。");
 
 // The memo font's flags, in the order they are read and written.
 struct FontFlag {
@@ -86,6 +91,20 @@ void MemoPage::buildContextMenu() {
   menu_->addAction(QStringLiteral("全选(&A)"), editor_, &QPlainTextEdit::selectAll);
 }
 
+template <typename Work>
+auto MemoPage::whileBusy(const QString& note, Work work) {
+  busy_ = true;
+  note_->show(note);
+  auto future = QtConcurrent::run(std::move(work));
+  QFutureWatcher<decltype(future.result())> watcher;
+  QEventLoop loop;
+  connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  watcher.setFuture(future);
+  if (!future.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  busy_ = false;
+  return future.result();
+}
+
 void MemoPage::load() {
   QFont font;
   for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(kSection, flag.key));
@@ -95,8 +114,17 @@ void MemoPage::load() {
   const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
   if (size > 0) font.setPointSize(size);
   setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
-  editor_->setPlainText(toWidgetText(memo_.load()));
+  const MemoFile::Loaded loaded =
+      whileBusy(QStringLiteral("正在读取备忘录，请稍候……"), [this] { return memo_.load(); });
+  editor_->setPlainText(toWidgetText(loaded.text));
   editor_->document()->setModified(false);
+  if (loaded.outcome == FileRead::Outcome::Unreadable) {
+    note_->show(kUnreadable);
+  } else if (toFileText(editor_->toPlainText()) != loaded.text) {
+    // Lone line ends and characters the editor cannot hold would be written
+    // back changed.
+    memo_.keepOriginal();
+  }
 }
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
@@ -125,10 +153,27 @@ void MemoPage::appendText(const QString& text) {
 }
 
 bool MemoPage::save() {
-  const bool saved = memo_.save(toFileText(editor_->toPlainText()), autoBackup_->isChecked(), localNow());
-  note_->show(saved ? QStringLiteral("保存备忘录内容到文件成功！＾_＾")
-                    : QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
-  return saved;
+  if (busy_) return false;
+  const MemoFile::Saved saved =
+      whileBusy(QStringLiteral("正在保存备忘录，请稍候……"),
+                [this, text = toFileText(editor_->toPlainText()), backup = autoBackup_->isChecked(),
+                 now = localNow()] { return memo_.save(text, backup, now); });
+  switch (saved) {
+    case MemoFile::Saved::Written:
+      note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+      return true;
+    case MemoFile::Saved::WrittenOriginalKept:
+      note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾ 原文件已另存为“%1”。")
+                      .arg(QFileInfo(memo_.originalPath()).fileName()));
+      return true;
+    case MemoFile::Saved::RefusedUnreadable:
+      note_->show(kUnreadable);
+      return false;
+    case MemoFile::Saved::Failed:
+      break;
+  }
+  note_->show(QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
+  return false;
 }
 
 bool MemoPage::isModified() const { return editor_->document()->isModified(); }

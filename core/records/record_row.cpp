@@ -45,10 +45,12 @@ struct WaveColour {
 };
 constexpr WaveColour kWaveColours[] = {{"红", 0xFF7FC0}, {"绿", 0x00E080}, {"蓝", 0x0088FF}};
 
-// Fields are mostly ASCII digits; those need no conversion.
+// Fields are mostly ASCII digits; those need no conversion. A field is a few
+// bytes of a line: only a missing converter fails on it, and then the cell
+// shows a mark instead of passing for an empty field.
 std::string displayText(std::string_view gb) {
   const bool ascii = std::all_of(gb.begin(), gb.end(), [](char c) { return (c & 0x80) == 0; });
-  return ascii ? std::string(gb) : gb18030ToUtf8(gb);
+  return ascii ? std::string(gb) : gb18030ToUtf8(gb).value_or("?");
 }
 
 // The Number whose two-digit text the special number is, if any.
