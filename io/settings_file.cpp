@@ -65,9 +65,18 @@ std::optional<SettingsLines> readLines(const QString& path) {
   return read;
 }
 
+// The "]" that closes a section name, never the trail byte of a double-byte
+// character that happens to have its value.
+qsizetype closingBracket(const QByteArray& text) {
+  const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+  for (std::size_t pos = 0; pos < bytes.size(); pos += gbCharLength(bytes, pos))
+    if (bytes[pos] == ']') return static_cast<qsizetype>(pos);
+  return -1;
+}
+
 std::optional<QByteArray> sectionName(const QByteArray& line) {
   const QByteArray text = line.trimmed();
-  const qsizetype close = text.indexOf(']');
+  const qsizetype close = closingBracket(text);
   if (!text.startsWith('[') || close < 0) return std::nullopt;
   return text.mid(1, close - 1).trimmed();
 }
@@ -115,8 +124,14 @@ QByteArray fitValueBuffer(const QByteArray& value) {
   return value.left(static_cast<qsizetype>(end));
 }
 
-bool holdsLineBreak(const QString& text) {
-  return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+bool holdsLineBreak(const QByteArray& text) { return text.contains('\n') || text.contains('\r'); }
+
+// A name is written only when a read finds it again: without blanks around
+// it, a section name without "]", a key without "=" that does not look like
+// a section header (which would cut its section in two).
+bool isFindableName(const QByteArray& name, bool isSection) {
+  if (name.isEmpty() || name.trimmed() != name || holdsLineBreak(name)) return false;
+  return isSection ? closingBracket(name) < 0 : !name.contains('=') && !name.startsWith('[');
 }
 
 }  // namespace
@@ -154,13 +169,15 @@ int SettingsFile::readNumber(const QString& section, const QString& key) const {
 }
 
 bool SettingsFile::write(const QString& section, const QString& key, const QString& value) const {
-  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
-  // Rewriting a file we could not read would keep only this one key.
-  std::optional<SettingsLines> file = readLines(readPath());
   const auto sectionBytes = toGb18030(section);
   const auto keyBytes = toGb18030(key);
   const auto valueBytes = toGb18030(value);
-  if (!file || !sectionBytes || !keyBytes || !valueBytes) return false;
+  if (!sectionBytes || !keyBytes || !valueBytes || !isFindableName(*sectionBytes, true) ||
+      !isFindableName(*keyBytes, false) || holdsLineBreak(*valueBytes))
+    return false;
+  // Rewriting a file we could not read would keep only this one key.
+  std::optional<SettingsLines> file = readLines(readPath());
+  if (!file) return false;
   QList<QByteArray>& lines = file->lines;
   const QByteArray line = *keyBytes + '=' + *valueBytes;
   const KeyPlace place = findKey(lines, *sectionBytes, *keyBytes);

@@ -34,7 +34,9 @@ class SettingsFile {
   // Each write replaces the value in place, or adds the key at the end of its
   // section, or the section at the end of the file (creating the file), and
   // reaches the disk whole or not at all. False when it could not be written,
-  // or when a name or value holds a line break (it would split the line).
+  // when a name or value holds a line break (it would split the line), or
+  // when a name could not be found again (empty, blanks around it, "]" in a
+  // section name, "=" in a key or a key that starts like a section header).
   bool write(const QString& section, const QString& key, const QString& value) const;
   bool writeBool(const QString& section, const QString& key, bool value) const;
   bool writeNumber(const QString& section, const QString& key, int value) const;

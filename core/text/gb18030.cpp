@@ -48,9 +48,10 @@ std::optional<std::string> convert(UConverter* to, UConverter* from, std::string
   try {
     std::string out;
     out.reserve(in.size());
-    // Room for every character that one chunk can yield, so that a chunk
-    // rarely needs a second round.
-    std::string buffer(std::max<std::size_t>(chunkBytes * 3, 16), '\0');
+    // Room for what one chunk yields at most (an invalid byte becomes a
+    // character of up to four bytes), so that a chunk rarely needs a second
+    // round; a short text gets a short buffer.
+    std::string buffer(std::min(chunkBytes, in.size()) * 4 + 16, '\0');
     std::array<UChar, 1024> pivot;
     UChar* pivotSource = pivot.data();
     UChar* pivotTarget = pivot.data();

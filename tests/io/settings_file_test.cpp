@@ -193,6 +193,31 @@ TEST_F(SettingsFileTest, TheInstalledFileIsReadUntilTheUsersOwnExists) {
   EXPECT_EQ(users.read(q("软件设置参数"), q("风格")), q("蓝色"));
 }
 
+// Writing a name that a read cannot find again would add a line on every
+// write, and a key that looks like a section header would cut its section
+// in two and hide the keys after it.
+TEST_F(SettingsFileTest, NamesThatCannotBeFoundAgainAreNotWritten) {
+  const QByteArray before = gb("[统计器]\r\n甲=1\r\n乙=2\r\n");
+  writeBytes(path, before);
+  const std::pair<const char*, const char*> refused[] = {
+      {"统计器", "[其他]"}, {"统计器", "甲=1"}, {"统计器", " 甲"}, {"统计器", ""},
+      {"统]计器", "甲"},    {" 统计器", "甲"},  {"", "甲"},
+  };
+  for (const auto& [section, key] : refused) {
+    SCOPED_TRACE(std::string(section) + "/" + key);
+    EXPECT_FALSE(settings.write(q(section), q(key), q("3")));
+    EXPECT_EQ(readBytes(path), before);
+  }
+}
+
+// 癩 is B0 5D in GBK: its trail byte is "]", which must not end the name.
+TEST_F(SettingsFileTest, ASectionNameWithABracketTrailByteIsFoundAgain) {
+  ASSERT_TRUE(settings.write(q("癩痢"), q("甲"), q("1")));
+  ASSERT_TRUE(settings.write(q("癩痢"), q("甲"), q("2")));
+  EXPECT_EQ(readBytes(path), gb("[癩痢]\r\n甲=2\r\n"));
+  EXPECT_EQ(settings.read(q("癩痢"), q("甲")), q("2"));
+}
+
 TEST_F(SettingsFileTest, LineBreaksCannotSmuggleInKeys) {
   EXPECT_FALSE(settings.write(q("开奖网址"), q("网址1"), q("x\r\n[软件设置参数]\r\n置顶=假")));
   EXPECT_FALSE(QFile::exists(path));
