@@ -8,7 +8,9 @@
 #include <QFutureWatcher>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/widgets/colour_value.h"
@@ -114,17 +116,30 @@ void MemoPage::load() {
   const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
   if (size > 0) font.setPointSize(size);
   setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
-  const MemoFile::Loaded loaded =
-      whileBusy(QStringLiteral("正在读取备忘录，请稍候……"), [this] { return memo_.load(); });
-  editor_->setPlainText(toWidgetText(loaded.text));
-  editor_->document()->setModified(false);
-  if (loaded.outcome == FileRead::Outcome::Unreadable) {
-    note_->show(kUnreadable);
-  } else if (toFileText(editor_->toPlainText()) != loaded.text) {
+  // Filling a document with a long memo takes seconds, so the document is
+  // built beside the editor and only handed to it here.
+  struct Shown {
+    FileRead::Outcome outcome;
+    bool changed;
+    QTextDocument* document;
+  };
+  const Shown shown = whileBusy(QStringLiteral("正在读取备忘录，请稍候……"), [this, ui = thread(), font] {
+    const MemoFile::Loaded loaded = memo_.load();
+    auto* document = new QTextDocument;
+    document->setDefaultFont(font);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setPlainText(toWidgetText(loaded.text));
     // Lone line ends and characters the editor cannot hold would be written
     // back changed.
-    memo_.keepOriginal();
-  }
+    const bool changed = toFileText(document->toPlainText()) != loaded.text;
+    document->moveToThread(ui);
+    return Shown{loaded.outcome, changed, document};
+  });
+  shown.document->setParent(editor_);  // the editor deletes the document it replaces
+  editor_->setDocument(shown.document);
+  editor_->document()->setModified(false);
+  if (shown.outcome == FileRead::Outcome::Unreadable) note_->show(kUnreadable);
+  else if (shown.changed) memo_.keepOriginal();
 }
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
