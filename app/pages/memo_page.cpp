@@ -169,10 +169,13 @@ void MemoPage::appendText(const QString& text) {
 
 bool MemoPage::save() {
   if (busy_) return false;
+  // The text is taken from the document on the worker too: user input waits
+  // while it runs, so nothing changes the document, and painting only reads it.
   const MemoFile::Saved saved =
       whileBusy(QStringLiteral("正在保存备忘录，请稍候……"),
-                [this, text = toFileText(editor_->toPlainText()), backup = autoBackup_->isChecked(),
-                 now = localNow()] { return memo_.save(text, backup, now); });
+                [this, document = editor_->document(), backup = autoBackup_->isChecked(), now = localNow()] {
+                  return memo_.save(toFileText(document->toPlainText()), backup, now);
+                });
   switch (saved) {
     case MemoFile::Saved::Written:
       note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
