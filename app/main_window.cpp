@@ -84,11 +84,11 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   pages_->setGeometry(kPageArea);
 
   picking_ = new PickingPage(killState_, pages_);
-  memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
-  settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  const SettingsFile settingsFile(dir);
+  memo_ = new MemoPage(settingsFile, MemoFile(dir), pages_);
+  settings_ = new SettingsPage(settingsFile, pages_);
   statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
   records_ = new RecordsPage(dir, pages_);
-  const SettingsFile settingsFile(dir.file(SettingsFile::kFileName));
   prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
@@ -230,12 +230,15 @@ QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::St
 }
 
 bool MainWindow::mayClose() {
+  if (memo_->isBusy()) return false;  // its file is being read or written
   if (!memo_->isModified()) return true;
   switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
       // A memo that could not be written stays open rather than vanish with
-      // the window; the page's note says why.
-      return memo_->save();
+      // the window; the memo page comes up to show its note saying why.
+      if (memo_->save()) return true;
+      showPage(kMemoButton);
+      return false;
     case QMessageBox::No:
       return true;
     default:

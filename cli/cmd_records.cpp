@@ -1,6 +1,5 @@
 // zanpo-cli records decode FILE | encode | rows FILE [--detailed] | csv FILE [--detailed]
 #include <iostream>
-#include <sstream>
 
 #include "cli/command.h"
 #include "cli/read_whole_file.h"
@@ -19,14 +18,24 @@ int decode(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto bytes = readWholeFile(path, err);
   if (!bytes) return kUsageError;
   const std::string text = recordCipher(*bytes);
-  out << gb18030ToUtf8(std::string_view(text).substr(0, text.find('\0')));
+  const auto utf8 = gb18030ToUtf8(std::string_view(text).substr(0, text.find('\0')));
+  if (!utf8) {
+    err << "cannot convert " << shownArg(path) << " to UTF-8\n";
+    return kUsageError;
+  }
+  out << *utf8;
   return 0;
 }
 
-int encode(std::istream& in, std::ostream& out) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  out << recordCipher(utf8ToGb18030(text.str()));
+int encode(std::istream& in, std::ostream& out, std::ostream& err) {
+  const auto text = readWholeInput(in, err);
+  if (!text) return kUsageError;
+  const auto gb = utf8ToGb18030(*text);
+  if (!gb) {
+    err << "cannot convert standard input to GB18030\n";
+    return kUsageError;
+  }
+  out << recordCipher(*gb);
   return 0;
 }
 
@@ -50,7 +59,7 @@ int csv(const std::string& path, bool detailed, std::ostream& out, std::ostream&
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.size() == 2 && args[0] == "decode") return decode(args[1], out, err);
-  if (args.size() == 1 && args[0] == "encode") return encode(in, out);
+  if (args.size() == 1 && args[0] == "encode") return encode(in, out, err);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "rows")
     return rows(args[1], args.size() == 3, out, err);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "csv")

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
 
 namespace zanpo::cli {
@@ -31,7 +32,8 @@ CliRegistration::CliRegistration(CliCommand command) {
 namespace {
 void printHelp(std::ostream& out) {
   out << "zanpo-cli: the picking, statistics, records and prediction core from a terminal.\n"
-         "Text in and out is UTF-8; reports are printed exactly as the program builds them.\n\n"
+         "Text in and out is UTF-8; reports are printed exactly as the program builds them.\n"
+         "Input files and standard input are read up to " << zanpo::cli::kMaxInputText << ".\n\n"
          "Usage:\n";
   for (const auto& c : zanpo::cli::commands()) out << "  zanpo-cli " << c.usage << "\n";
 }
@@ -47,8 +49,12 @@ int main(int argc, char** argv) {
   for (const auto& c : zanpo::cli::commands()) {
     if (c.name == args[0]) {
       std::vector<std::string> rest(args.begin() + 1, args.end());
-      int status = c.run(rest, std::cin, std::cout, std::cerr);
-      std::cout.flush();
+      const int status = c.run(rest, std::cin, std::cout, std::cerr);
+      // A full disk or a closed pipe: the report did not arrive whole.
+      if (!std::cout.flush() && status == 0) {
+        std::cerr << "cannot write the output\n";
+        return 1;
+      }
       return status;
     }
   }

@@ -1,9 +1,12 @@
 #include "io/atomic_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zanpo {
@@ -12,6 +15,23 @@ namespace {
 RenameFault& renameFault() {
   static RenameFault fails;
   return fails;
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet;
+// nothing for a loop.
+std::optional<QString> finalTarget(QString path) {
+  constexpr int kMaxLinks = 40;  // as the kernel allows
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    path = info.symLinkTarget();
+  }
+  return std::nullopt;
+}
+
+bool userMayWrite(const QString& path, const struct stat& status) {
+  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  return (status.st_mode & kAnyWrite) != 0 && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 }  // namespace
@@ -26,19 +46,24 @@ bool replaceFile(const QString& from, const QString& to) {
 void setRenameFaultForTesting(RenameFault fails) { renameFault() = std::move(fails); }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
-  QTemporaryFile temp(path + QStringLiteral(".XXXXXX.part"));
+  const std::optional<QString> target = finalTarget(path);
+  if (!target) return false;
+  struct stat status {};
+  const bool exists = ::stat(QFile::encodeName(*target).constData(), &status) == 0;
+  if (exists && (!S_ISREG(status.st_mode) || !userMayWrite(*target, status))) return false;
+  // Beside the target, so that the rename stays within one file system.
+  QTemporaryFile temp(*target + QStringLiteral(".XXXXXX.part"));
   if (!temp.open()) return false;
   // A temporary file is private to its owner; the file it replaces keeps its
-  // own permissions, a new one gets the usual ones.
-  temp.setPermissions(QFile::exists(path) ? QFile::permissions(path)
-                                          : QFile::ReadOwner | QFile::WriteOwner |
-                                                QFile::ReadGroup | QFile::ReadOther);
+  // own mode, a new one gets the usual one.
+  constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  if (::fchmod(temp.handle(), exists ? status.st_mode & 07777 : kNewFileMode) != 0) return false;
   if (temp.write(bytes) != bytes.size() || !temp.flush()) return false;
   // The temporary file must be on disk before its name takes the place of
   // the old file, or a crash could leave the new name with no content.
   if (::fsync(temp.handle()) != 0) return false;
   temp.close();
-  if (!replaceFile(temp.fileName(), path)) return false;  // temp is removed on return
+  if (!replaceFile(temp.fileName(), *target)) return false;  // temp is removed on return
   temp.setAutoRemove(false);
   return true;
 }

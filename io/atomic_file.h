@@ -8,9 +8,13 @@
 
 namespace zanpo {
 
-// Writes `bytes` to `path`, replacing any file there. Returns false when the
-// temporary file cannot be written or renamed; `path` is then untouched and no
-// temporary file is left behind.
+// Writes `bytes` to `path`, replacing any file there. A symbolic link is
+// followed: its final target is replaced, from a temporary file in the
+// target's own directory, and keeps its mode. A file that the user may not
+// write (no write permission, or none in its mode at all, which root would
+// otherwise ignore) is not replaced. Returns false then, or when the
+// temporary file cannot be written or renamed; the file is then untouched
+// and no temporary file is left behind.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Renames `from` over `to`, replacing it in one step. Returns false on failure.

@@ -1,11 +1,16 @@
 #include "io/memo_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "io/atomic_file.h"
 #include "io/gb18030_qt.h"
 
 namespace zanpo {
+namespace {
+
+const QByteArray kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+}  // namespace
 
 MemoFile::MemoFile(ProgramDir directory) : directory_(std::move(directory)) {}
 
@@ -17,22 +22,56 @@ QString MemoFile::backupPath(const LocalDateTime& moment) const {
   return directory_.file(name);
 }
 
-QString MemoFile::load() const {
-  QFile file(path());
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return fromGb18030(file.readAll());
+MemoFile::Loaded MemoFile::load() {
+  const FileRead file = readFile(directory_.fileToRead(kFileName));
+  unreadable_ = file.unreadable();
+  if (file.outcome != FileRead::Outcome::Read) return {file.outcome, {}};
+  if (file.bytes.startsWith(kUtf8ByteOrderMark)) {
+    // Saved as GB18030 from now on, so the file will not come back the same.
+    keepOriginal_ = true;
+    return {FileRead::Outcome::Read, QString::fromUtf8(file.bytes.mid(kUtf8ByteOrderMark.size()))};
+  }
+  std::optional<QString> text = fromGb18030(file.bytes);
+  if (!text) {
+    unreadable_ = true;
+    return {FileRead::Outcome::Unreadable, {}};
+  }
+  // Invalid bytes decode to U+FFFD, which would be written back differently.
+  if (text->contains(QChar::ReplacementCharacter) && toGb18030(*text) != file.bytes) keepOriginal_ = true;
+  return {FileRead::Outcome::Read, std::move(*text)};
 }
 
-bool MemoFile::save(const QString& text, bool backup, const LocalDateTime& now) const {
+bool MemoFile::copyOriginal() {
+  const FileRead original = readFile(directory_.fileToRead(kFileName));
+  if (original.outcome == FileRead::Outcome::Missing) return true;  // nothing left to keep
+  if (original.unreadable()) return false;
+  QString target = directory_.file(kOriginalName);
+  for (int n = 2; QFileInfo(target).exists() || QFileInfo(target).isSymLink(); ++n)
+    target = directory_.file(QStringLiteral("备忘录(原文件%1).txt").arg(n));
+  if (!writeFileAtomically(target, original.bytes)) return false;
+  originalPath_ = target;
+  return true;
+}
+
+MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDateTime& now) {
+  if (unreadable_) return Saved::RefusedUnreadable;
+  const std::optional<QByteArray> bytes = toGb18030(text);
+  if (!bytes) return Saved::Failed;
+  const bool keptNow = keepOriginal_;
+  if (keepOriginal_) {
+    if (!copyOriginal()) return Saved::Failed;
+    keepOriginal_ = false;
+  }
   if (backup) {
     // A copy rather than a rename: the memo file must stay in place until
     // the new text has replaced it whole.
     const QString backupFile = backupPath(now);
-    QFile current(path());
-    if (!QFile::exists(backupFile) && current.open(QIODevice::ReadOnly))
-      writeFileAtomically(backupFile, current.readAll());
+    const FileRead current = readFile(directory_.fileToRead(kFileName));
+    if (!QFileInfo::exists(backupFile) && current.outcome == FileRead::Outcome::Read)
+      writeFileAtomically(backupFile, current.bytes);
   }
-  return writeFileAtomically(path(), toGb18030(text));
+  if (!writeFileAtomically(path(), *bytes)) return Saved::Failed;
+  return keptNow && !originalPath_.isEmpty() ? Saved::WrittenOriginalKept : Saved::Written;
 }
 
 }  // namespace zanpo

@@ -1,35 +1,58 @@
 #pragma once
 // The memo file "备忘录.txt": loaded once at start, saved whole, with an
-// optional dated backup of the previous file.
+// optional dated backup of the previous file. A file that could not be read
+// is never replaced, and one whose bytes the memo would not write back the
+// same is copied aside once before the first save.
 #include <QString>
 
 #include "core/text/date_time_text.h"
 #include "io/program_dir.h"
+#include "io/read_file.h"
 
 namespace zanpo {
 
 class MemoFile {
  public:
   static constexpr const char* kFileName = "备忘录.txt";
+  static constexpr const char* kOriginalName = "备忘录(原文件).txt";
 
   explicit MemoFile(ProgramDir directory);
 
-  // The memo text; empty when the file is missing or unreadable.
-  QString load() const;
+  struct Loaded {
+    FileRead::Outcome outcome = FileRead::Outcome::Missing;
+    QString text;  // empty unless Read
+  };
+  // The memo text: GB18030, or UTF-8 after a UTF-8 byte-order mark. Unreadable
+  // also when the bytes could not be converted. After Unreadable every save
+  // is refused; after a text that does not encode back to the same bytes, the
+  // first save keeps the original (see keepOriginal).
+  Loaded load();
 
+  // The next save first copies the file as it is to originalPath(); for a
+  // text that the editor showing it would change.
+  void keepOriginal() { keepOriginal_ = true; }
+
+  enum class Saved { Written, WrittenOriginalKept, Failed, RefusedUnreadable };
   // Writes `text` (as GB18030, nothing added) in place of the memo file. With
   // `backup`, the file as it was is first kept as
   // "备忘录(<date-time text of now>--备份).txt"; when there is no file yet or a
   // backup of that second exists already, no backup is made and the save goes
-  // on. False when the memo file could not be written: the previous file is
-  // then untouched.
-  bool save(const QString& text, bool backup, const LocalDateTime& now) const;
+  // on. On Failed and RefusedUnreadable the previous file is untouched.
+  Saved save(const QString& text, bool backup, const LocalDateTime& now);
 
   QString path() const;
   QString backupPath(const LocalDateTime& moment) const;
+  // Where the original went, once it was kept: "备忘录(原文件).txt", or with a
+  // number when that name was taken.
+  QString originalPath() const { return originalPath_; }
 
  private:
+  bool copyOriginal();
+
   ProgramDir directory_;
+  bool unreadable_ = false;
+  bool keepOriginal_ = false;
+  QString originalPath_;
 };
 
 }  // namespace zanpo

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -17,12 +18,13 @@ bool canCreateFilesIn(const QString& dir) {
 
 }  // namespace
 
-ProgramDir::ProgramDir(QString path) : path_(std::move(path)) {}
+ProgramDir::ProgramDir(QString path, QString readOnlyPath)
+    : path_(std::move(path)), readOnlyPath_(std::move(readOnlyPath)) {}
 
 ProgramDir ProgramDir::choose(const QString& executableDir, const QString& userDataDir) {
   if (canCreateFilesIn(executableDir)) return ProgramDir(executableDir);
   QDir().mkpath(userDataDir);
-  return ProgramDir(userDataDir);
+  return ProgramDir(userDataDir, executableDir);
 }
 
 ProgramDir ProgramDir::atStart() {
@@ -31,5 +33,12 @@ ProgramDir ProgramDir::atStart() {
 }
 
 QString ProgramDir::file(const QString& name) const { return QDir(path_).filePath(name); }
+
+QString ProgramDir::fileToRead(const QString& name) const {
+  const QString own = file(name);
+  if (readOnlyPath_.isEmpty() || QFileInfo(own).exists() || QFileInfo(own).isSymLink()) return own;
+  const QString installed = QDir(readOnlyPath_).filePath(name);
+  return QFileInfo::exists(installed) ? installed : own;
+}
 
 }  // namespace zanpo

@@ -1,14 +1,18 @@
 #pragma once
 // Where every file of the program lives: the directory of the running
 // executable, or the per-user data directory when that one is not writable
-// (an installation under /usr, say). Decided once at start.
+// (an installation under /usr, say). Decided once at start. In the second
+// case the files already in the executable's directory are still read until
+// the per-user copies exist.
 #include <QString>
 
 namespace zanpo {
 
 class ProgramDir {
  public:
-  explicit ProgramDir(QString path);
+  // `readOnlyPath`: the executable's directory when the files go to `path`
+  // because that one is read-only; empty otherwise.
+  explicit ProgramDir(QString path, QString readOnlyPath = {});
 
   // The executable's directory when a file can be created there, else
   // `userDataDir` (created when missing).
@@ -21,9 +25,14 @@ class ProgramDir {
   // A file of the program directory: file("Zanpo.ini").
   QString file(const QString& name) const;
   QString file(const char* utf8Name) const { return file(QString::fromUtf8(utf8Name)); }
+  // Where to read a file from: file(name) once it exists, else the copy in
+  // the read-only executable's directory when there is one.
+  QString fileToRead(const QString& name) const;
+  QString fileToRead(const char* utf8Name) const { return fileToRead(QString::fromUtf8(utf8Name)); }
 
  private:
   QString path_;
+  QString readOnlyPath_;
 };
 
 }  // namespace zanpo

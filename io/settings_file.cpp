@@ -1,6 +1,6 @@
 #include "io/settings_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <charconv>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "core/text/gb18030.h"
 #include "io/atomic_file.h"
 #include "io/gb18030_qt.h"
+#include "io/read_file.h"
 #include "io/utf8_view.h"
 
 namespace zanpo {
@@ -36,24 +37,46 @@ constexpr const char* kFalse = "假";
 constexpr const char* kServerSection = "软件设置参数";
 constexpr const char* kServerKey = "服务器";
 
-// The file as lines without their line ends (LF or CR LF); an absent file
-// has no lines, one that is there but cannot be read gives nothing.
-std::optional<QList<QByteArray>> readLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (file.exists()) return std::nullopt;
-    return QList<QByteArray>{};
-  }
-  QList<QByteArray> lines = file.readAll().split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QByteArray& line : lines)
+// An editor may have put a UTF-8 byte-order mark before the first section;
+// it is no part of the first line and goes back in front of the file.
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// A settings file is a few KiB; anything far larger is not one of ours.
+constexpr qint64 kMaxSettingsBytes = 16 << 20;
+
+// The file as lines without their line ends (LF or CR LF).
+struct SettingsLines {
+  QList<QByteArray> lines;
+  bool byteOrderMark = false;
+};
+
+// An absent file has no lines; one that is there but cannot be read gives
+// nothing.
+std::optional<SettingsLines> readLines(const QString& path) {
+  FileRead file = readFile(path, kMaxSettingsBytes);
+  if (file.unreadable()) return std::nullopt;
+  SettingsLines read;
+  read.byteOrderMark = file.bytes.startsWith(kByteOrderMark);
+  if (read.byteOrderMark) file.bytes.remove(0, kByteOrderMark.size());
+  read.lines = file.bytes.split('\n');
+  if (!read.lines.isEmpty() && read.lines.last().isEmpty()) read.lines.removeLast();
+  for (QByteArray& line : read.lines)
     if (line.endsWith('\r')) line.chop(1);
-  return lines;
+  return read;
+}
+
+// The "]" that closes a section name, never the trail byte of a double-byte
+// character that happens to have its value.
+qsizetype closingBracket(const QByteArray& text) {
+  const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+  for (std::size_t pos = 0; pos < bytes.size(); pos += gbCharLength(bytes, pos))
+    if (bytes[pos] == ']') return static_cast<qsizetype>(pos);
+  return -1;
 }
 
 std::optional<QByteArray> sectionName(const QByteArray& line) {
   const QByteArray text = line.trimmed();
-  const qsizetype close = text.indexOf(']');
+  const qsizetype close = closingBracket(text);
   if (!text.startsWith('[') || close < 0) return std::nullopt;
   return text.mid(1, close - 1).trimmed();
 }
@@ -101,20 +124,37 @@ QByteArray fitValueBuffer(const QByteArray& value) {
   return value.left(static_cast<qsizetype>(end));
 }
 
-bool holdsLineBreak(const QString& text) {
-  return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+bool holdsLineBreak(const QByteArray& text) { return text.contains('\n') || text.contains('\r'); }
+
+// A name is written only when a read finds it again: without blanks around
+// it, a section name without "]", a key without "=" that does not look like
+// a section header (which would cut its section in two).
+bool isFindableName(const QByteArray& name, bool isSection) {
+  if (name.isEmpty() || name.trimmed() != name || holdsLineBreak(name)) return false;
+  return isSection ? closingBracket(name) < 0 : !name.contains('=') && !name.startsWith('[');
 }
 
 }  // namespace
 
-SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(QString path)
+    : dir_(QFileInfo(path).path()), name_(QFileInfo(path).fileName()), path_(std::move(path)) {}
+
+SettingsFile::SettingsFile(const ProgramDir& dir) : dir_(dir), name_(kFileName), path_(dir.file(kFileName)) {}
+
+// The installed copy is read only until the first write has made our own.
+QString SettingsFile::readPath() const { return dir_.fileToRead(name_); }
+
+bool SettingsFile::exists() const { return QFileInfo::exists(readPath()); }
 
 QString SettingsFile::read(const QString& section, const QString& key) const {
-  const QList<QByteArray> lines = readLines(path_).value_or(QList<QByteArray>{});
-  const KeyPlace place = findKey(lines, toGb18030(section), toGb18030(key));
+  const auto file = readLines(readPath());
+  const auto sectionBytes = toGb18030(section);
+  const auto keyBytes = toGb18030(key);
+  if (!file || !sectionBytes || !keyBytes) return {};
+  const KeyPlace place = findKey(file->lines, *sectionBytes, *keyBytes);
   if (place.key < 0) return {};
-  const QByteArray& line = lines[place.key];
-  return fromGb18030(fitValueBuffer(line.mid(line.indexOf('=') + 1).trimmed()));
+  const QByteArray& line = file->lines[place.key];
+  return fromGb18030(fitValueBuffer(line.mid(line.indexOf('=') + 1).trimmed())).value_or(QString());
 }
 
 bool SettingsFile::readBool(const QString& section, const QString& key) const {
@@ -129,22 +169,27 @@ int SettingsFile::readNumber(const QString& section, const QString& key) const {
 }
 
 bool SettingsFile::write(const QString& section, const QString& key, const QString& value) const {
-  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
+  const auto sectionBytes = toGb18030(section);
+  const auto keyBytes = toGb18030(key);
+  const auto valueBytes = toGb18030(value);
+  if (!sectionBytes || !keyBytes || !valueBytes || !isFindableName(*sectionBytes, true) ||
+      !isFindableName(*keyBytes, false) || holdsLineBreak(*valueBytes))
+    return false;
   // Rewriting a file we could not read would keep only this one key.
-  std::optional<QList<QByteArray>> read = readLines(path_);
-  if (!read) return false;
-  QList<QByteArray>& lines = *read;
-  const QByteArray keyBytes = toGb18030(key);
-  const QByteArray line = keyBytes + '=' + toGb18030(value);
-  const KeyPlace place = findKey(lines, toGb18030(section), keyBytes);
+  std::optional<SettingsLines> file = readLines(readPath());
+  if (!file) return false;
+  QList<QByteArray>& lines = file->lines;
+  const QByteArray line = *keyBytes + '=' + *valueBytes;
+  const KeyPlace place = findKey(lines, *sectionBytes, *keyBytes);
   if (place.key >= 0) {
     lines[place.key] = line;
   } else if (place.section >= 0) {
     lines.insert(place.sectionEnd, line);
   } else {
-    lines << '[' + toGb18030(section) + ']' << line;
+    lines << '[' + *sectionBytes + ']' << line;
   }
-  return writeFileAtomically(path_, lines.join("\r\n") + "\r\n");
+  return writeFileAtomically(path_, (file->byteOrderMark ? kByteOrderMark : QByteArray()) + lines.join("\r\n") +
+                                        "\r\n");
 }
 
 bool SettingsFile::writeBool(const QString& section, const QString& key, bool value) const {

@@ -4,6 +4,8 @@
 // ends; sections, keys and lines the program does not know are kept.
 #include <QString>
 
+#include "io/program_dir.h"
+
 namespace zanpo {
 
 class SettingsFile {
@@ -14,6 +16,12 @@ class SettingsFile {
   static constexpr int kValueBufferBytes = 10240;
 
   explicit SettingsFile(QString path);
+  // The settings file of the program directory, read from the read-only
+  // executable's directory until it has a copy of its own.
+  explicit SettingsFile(const ProgramDir& dir);
+
+  // Whether there is a file to read: its absence makes a first start.
+  bool exists() const;
 
   // The value with surrounding blanks removed; empty when the file, the
   // section or the key is missing.
@@ -26,7 +34,9 @@ class SettingsFile {
   // Each write replaces the value in place, or adds the key at the end of its
   // section, or the section at the end of the file (creating the file), and
   // reaches the disk whole or not at all. False when it could not be written,
-  // or when a name or value holds a line break (it would split the line).
+  // when a name or value holds a line break (it would split the line), or
+  // when a name could not be found again (empty, blanks around it, "]" in a
+  // section name, "=" in a key or a key that starts like a section header).
   bool write(const QString& section, const QString& key, const QString& value) const;
   bool writeBool(const QString& section, const QString& key, bool value) const;
   bool writeNumber(const QString& section, const QString& key, int value) const;
@@ -42,6 +52,10 @@ class SettingsFile {
   QString recordPassPhrase() const;
 
  private:
+  QString readPath() const;
+
+  ProgramDir dir_;
+  QString name_;
   QString path_;
 };
 

@@ -2,11 +2,17 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/widgets/colour_value.h"
 #include "app/widgets/local_now.h"
@@ -18,6 +24,7 @@ namespace zanpo::app {
 namespace {
 
 const QString kSection = QStringLiteral("备忘录参数");
+const QString kUnreadable = QStringLiteral("读取备忘录失败！@_@ 请检查文件。");
 
 // Monospaced with a Chinese character exactly two columns wide, so that the
 // copied reports line up; the settings may name another.
@@ -99,6 +106,20 @@ void MemoPage::buildContextMenu() {
   menu_->addAction(QStringLiteral("全选(&A)"), editor_, &QPlainTextEdit::selectAll);
 }
 
+template <typename Work>
+auto MemoPage::whileBusy(const QString& note, Work work) {
+  busy_ = true;
+  note_->show(note);
+  auto future = QtConcurrent::run(std::move(work));
+  QFutureWatcher<decltype(future.result())> watcher;
+  QEventLoop loop;
+  connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  watcher.setFuture(future);
+  if (!future.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  busy_ = false;
+  return future.result();
+}
+
 void MemoPage::load() {
   QFont font;
   for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(kSection, flag.key));
@@ -108,8 +129,30 @@ void MemoPage::load() {
   const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
   if (size > 0) font.setPointSize(size);
   setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
-  editor_->setPlainText(toWidgetText(memo_.load()));
+  // Filling a document with a long memo takes seconds, so the document is
+  // built beside the editor and only handed to it here.
+  struct Shown {
+    FileRead::Outcome outcome;
+    bool changed;
+    QTextDocument* document;
+  };
+  const Shown shown = whileBusy(QStringLiteral("正在读取备忘录，请稍候……"), [this, ui = thread(), font] {
+    const MemoFile::Loaded loaded = memo_.load();
+    auto* document = new QTextDocument;
+    document->setDefaultFont(font);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setPlainText(toWidgetText(loaded.text));
+    // Lone line ends and characters the editor cannot hold would be written
+    // back changed.
+    const bool changed = toFileText(document->toPlainText()) != loaded.text;
+    document->moveToThread(ui);
+    return Shown{loaded.outcome, changed, document};
+  });
+  shown.document->setParent(editor_);  // the editor deletes the document it replaces
+  editor_->setDocument(shown.document);
   editor_->document()->setModified(false);
+  if (shown.outcome == FileRead::Outcome::Unreadable) note_->show(kUnreadable);
+  else if (shown.changed) memo_.keepOriginal();
 }
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
@@ -141,10 +184,30 @@ void MemoPage::appendText(const QString& text) {
 }
 
 bool MemoPage::save() {
-  const bool saved = memo_.save(toFileText(editor_->toPlainText()), autoBackup_->isChecked(), localNow());
-  note_->show(saved ? QStringLiteral("保存备忘录内容到文件成功！＾_＾")
-                    : QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
-  return saved;
+  if (busy_) return false;
+  // The text is taken from the document on the worker too: user input waits
+  // while it runs, so nothing changes the document, and painting only reads it.
+  const MemoFile::Saved saved =
+      whileBusy(QStringLiteral("正在保存备忘录，请稍候……"),
+                [this, document = editor_->document(), backup = autoBackup_->isChecked(), now = localNow()] {
+                  return memo_.save(toFileText(document->toPlainText()), backup, now);
+                });
+  switch (saved) {
+    case MemoFile::Saved::Written:
+      note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+      return true;
+    case MemoFile::Saved::WrittenOriginalKept:
+      note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾ 原文件已另存为“%1”。")
+                      .arg(QFileInfo(memo_.originalPath()).fileName()));
+      return true;
+    case MemoFile::Saved::RefusedUnreadable:
+      note_->show(kUnreadable);
+      return false;
+    case MemoFile::Saved::Failed:
+      break;
+  }
+  note_->show(QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
+  return false;
 }
 
 bool MemoPage::isModified() const { return editor_->document()->isModified(); }

@@ -21,10 +21,15 @@ class MemoPage : public QWidget {
  public:
   MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent);
 
-  // Memo font, colour and backup box from the settings, then the text.
+  // Memo font, colour and backup box from the settings, then the text. A
+  // file that cannot be read leaves the memo empty, says so, and is never
+  // replaced by a save.
   void load();
   // False when the memo file could not be written; the note says which.
   bool save();
+  // While the file is read or written, the memo can be neither saved nor
+  // closed.
+  bool isBusy() const { return busy_; }
   // Puts the text at the end of the memo; the caller saves.
   void appendText(const QString& text);
   bool isModified() const;
@@ -37,6 +42,10 @@ class MemoPage : public QWidget {
   void chooseFont();
   void setMemoFont(const QFont& font, const QColor& colour);
   void buildContextMenu();
+  // Runs `work` off the user-interface thread with `note` shown meanwhile;
+  // the window keeps painting while user input waits until it is done.
+  template <typename Work>
+  auto whileBusy(const QString& note, Work work);
 
   SettingsFile settings_;
   MemoFile memo_;
@@ -46,6 +55,7 @@ class MemoPage : public QWidget {
   QMenu* menu_ = nullptr;
   QColor colour_;
   StatusNote* note_;
+  bool busy_ = false;
 };
 
 }  // namespace zanpo::app

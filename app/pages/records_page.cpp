@@ -88,7 +88,7 @@ void showNewest(QTableView* grid) {
 
 RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<bool()> isOnline)
     : QWidget(parent),
-      settings_(dir.file(SettingsFile::kFileName)),
+      settings_(dir),
       store_(dir, settings_.server(), settings_.recordPassPhrase(), http_, std::move(isOnline)),
       recordModel_(new RecordGridModel(RecordGrid::Main, this)),
       queryModel_(new RecordGridModel(RecordGrid::Query, this)) {

@@ -1,7 +1,6 @@
 #include "app/pages/settings_page.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,8 +50,8 @@ QGroupBox* group(const char* name, const QString& caption, const QRect& place, Q
 
 }  // namespace
 
-SettingsPage::SettingsPage(const QString& settingsPath, QWidget* parent)
-    : QWidget(parent), path_(settingsPath), settings_(settingsPath) {
+SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)) {
   connect(checkBox(kOnTopBox, QStringLiteral("窗口置顶"), {30, 20, 120, 20}, this), &QCheckBox::clicked, this,
           &SettingsPage::alwaysOnTopChanged);
 
@@ -136,7 +135,7 @@ void SettingsPage::showArrangement(BoardArrangement arrangement) {
 }
 
 void SettingsPage::load() {
-  if (!QFileInfo::exists(path_)) {
+  if (!settings_.exists()) {
     // A first start: the defaults reach the file now and the window from the
     // next start on, except the style.
     settings_.restoreDefaults();

@@ -18,8 +18,8 @@ class StatusNote;
 class SettingsPage : public QWidget {
   Q_OBJECT
  public:
-  // settingsPath: the settings file; its absence makes the load a first start.
-  SettingsPage(const QString& settingsPath, QWidget* parent);
+  // The settings file's absence makes the load a first start.
+  SettingsPage(SettingsFile settings, QWidget* parent);
 
   // The settings load of start-up: on a first start the defaults are written
   // and only the blue style is applied.
@@ -46,7 +46,6 @@ class SettingsPage : public QWidget {
   void showDefaults();
   QCheckBox* box(const char* name) const;
 
-  QString path_;
   SettingsFile settings_;
   std::array<QCheckBox*, 4> styleBoxes_{};
   StatusNote* note_;

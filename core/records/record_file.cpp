@@ -9,7 +9,10 @@
 namespace zanpo {
 
 std::string recordKey(std::string_view passPhrase) {
-  return utf8ToGb18030(passPhrase.empty() ? kRecordPassPhrase : passPhrase);
+  // Without a converter no key is right; the UTF-8 bytes at least never
+  // stand for the format's own key, as an empty one would.
+  const std::string_view phrase = passPhrase.empty() ? kRecordPassPhrase : passPhrase;
+  return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
 std::string recordCipher(std::string_view bytes, std::string_view key) {

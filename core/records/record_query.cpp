@@ -50,7 +50,8 @@ std::string nextIssue(std::string_view issue) {
 }  // namespace
 
 QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool withNextIssue) {
-  const Matcher matcher = matcherFor(utf8ToGb18030(queryText));
+  // A query that cannot be converted matches nothing, like any unknown query.
+  const Matcher matcher = matcherFor(utf8ToGb18030(queryText).value_or(std::string()));
   QueryResult result;
   result.uncheckNextIssue = matcher.isYear;
   if (matcher.isYear) withNextIssue = false;

@@ -63,7 +63,7 @@ const std::vector<KnownCharacter>& knownCharacters() {
     std::vector<KnownCharacter> t;
     for (std::size_t i = 0; i < kCharacters.size(); i += 3) {
       const std::string_view c = kCharacters.substr(i, 3);
-      t.push_back({twoByteKey(utf8ToGb18030(c)), c});
+      t.push_back({twoByteKey(*utf8ToGb18030(c)), c});
     }
     return t;
   }();
@@ -71,14 +71,15 @@ const std::vector<KnownCharacter>& knownCharacters() {
 }
 
 // Fields are mostly ASCII digits or one known character; only anything else
-// goes through the converter.
+// goes through the converter, and a field it cannot convert shows a mark
+// instead of passing for an empty one.
 std::string displayText(std::string_view gb) {
   const bool ascii = std::all_of(gb.begin(), gb.end(), [](char c) { return (c & 0x80) == 0; });
   if (ascii) return std::string(gb);
   if (gb.size() == 2)
     for (const KnownCharacter& k : knownCharacters())
       if (k.gb == twoByteKey(gb)) return std::string(k.utf8);
-  return gb18030ToUtf8(gb);
+  return gb18030ToUtf8(gb).value_or("?");
 }
 
 // The drawn Numbers in size order, each as two digits and a space.

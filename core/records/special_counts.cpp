@@ -44,7 +44,7 @@ std::vector<std::string> valuesOf(SpecialAttribute attribute) {
 template <std::size_t N>
 std::array<std::string, N> encoded(const std::array<std::string_view, N>& names) {
   std::array<std::string, N> out;
-  for (std::size_t i = 0; i < N; ++i) out[i] = utf8ToGb18030(names[i]);
+  for (std::size_t i = 0; i < N; ++i) out[i] = *utf8ToGb18030(names[i]);
   return out;
 }
 

@@ -51,7 +51,8 @@ char32_t firstChar(std::string_view utf8) { return utf8CharAt(utf8, 0).code; }
 
 char32_t charOfGbk(std::uint16_t gbk) {
   const char bytes[] = {static_cast<char>(gbk >> 8), static_cast<char>(gbk & 0xFF)};
-  return firstChar(gb18030ToUtf8(std::string_view(bytes, 2)));
+  const auto utf8 = gb18030ToUtf8(std::string_view(bytes, 2));
+  return utf8 ? firstChar(*utf8) : U'\uFFFD';  // no converter: an unassigned code
 }
 
 const CharMap& simplifiedMap() {

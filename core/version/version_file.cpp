@@ -15,6 +15,10 @@ bool isBuildDate(std::string_view text) {
   return true;
 }
 
+// A note is a short piece: only a missing converter fails on it, and then the
+// note shows a mark rather than passing for an empty item.
+std::string noteText(std::string_view gb) { return gb18030ToUtf8(gb).value_or("?"); }
+
 // Splits at '@' without ever looking inside a double-byte character: 0x40 is
 // also a valid GBK trail byte.
 std::vector<std::string> splitNotes(std::string_view gb) {
@@ -22,10 +26,10 @@ std::vector<std::string> splitNotes(std::string_view gb) {
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < gb.size(); pos += gbCharLength(gb, pos)) {
     if (gb[pos] != '@') continue;
-    items.push_back(gb18030ToUtf8(gb.substr(start, pos - start)));
+    items.push_back(noteText(gb.substr(start, pos - start)));
     start = pos + 1;
   }
-  if (start < gb.size()) items.push_back(gb18030ToUtf8(gb.substr(start)));
+  if (start < gb.size()) items.push_back(noteText(gb.substr(start)));
   return items;
 }
 

@@ -40,11 +40,11 @@ struct AppFixture {
   void writeFile(const QString& name, const QString& text) const {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(toGb18030(text));
+    file.write(toGb18030(text).value());
   }
   QString readFile(const QString& name) const {
     QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? fromGb18030(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? fromGb18030(file.readAll()).value_or(QString()) : QString();
   }
 
   template <typename T = QWidget>

@@ -89,15 +89,19 @@ class StartCloseTest : public QObject {
     if (!closes) QVERIFY(app.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   }
 
-  // Yes whose save fails would throw the typed text away with the window.
+  // Yes whose save fails would throw the typed text away with the window;
+  // the memo page comes up with the note that says so.
   void aYesWhoseSaveFailsKeepsTheWindowOpen() {
     AppFixture app;
     QVERIFY(QDir(app.dir.path()).mkdir("备忘录.txt"));
     app.questions.answer = QMessageBox::Yes;
     app.click("图形按钮5_备忘录");
     QTest::keyClicks(app.find("D编辑框"), "typed");
+    app.click("图形按钮1_首页");
     QVERIFY(!app.window->close());
     QVERIFY(app.window->isVisible());
+    QVERIFY(app.find("D标签_备忘录提示")->isVisible());
+    QVERIFY(app.find<QAbstractButton>("图形按钮5_备忘录")->isChecked());
     QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(),
              QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
     QCOMPARE(app.find<QPlainTextEdit>("D编辑框")->toPlainText(), QStringLiteral("typed"));

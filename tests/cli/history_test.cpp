@@ -10,7 +10,7 @@ namespace zanpo {
 namespace {
 
 std::string line(std::string_view issue, std::string_view special, std::string_view zodiac) {
-  return utf8ToGb18030("2015" + std::string(issue) + " 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
+  return *utf8ToGb18030("2015" + std::string(issue) + " 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
                        std::string(zodiac) + " 金");
 }
 

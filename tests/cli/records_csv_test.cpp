@@ -92,7 +92,7 @@ TEST(CliRecordsCsv, FieldsWithCommasOrQuotesAreQuoted) {
   // file may well use commas there.
   const std::string path = testing::TempDir() + "commas.Kiv";
   std::ofstream(path, std::ios::binary) << test::recordFileBytes(
-      {utf8ToGb18030("2015018 20150208 01,12,23,34,45,06 49 羊 火"), "", utf8ToGb18030("2015019 20150210 01\"12 23")});
+      {*utf8ToGb18030("2015018 20150208 01,12,23,34,45,06 49 羊 火"), "", *utf8ToGb18030("2015019 20150210 01\"12 23")});
   const auto csv = test::runCli({"records", "csv", path});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_NE(csv.out.find("\r\n1,2015018,20150208,01 06 12 23 34 45 ,\"01,12,23,34,45,06\",49,羊,火\r\n"),

@@ -35,7 +35,7 @@ std::vector<std::vector<std::string>> table(const std::string& out) {
 
 TEST(CliRecords, EncodeThenDecodeGivesTheTextBackByteForByte) {
   std::string history;
-  for (const auto& line : test::generateRecordLines({2010, 2015})) history += gb18030ToUtf8(line) + "\r\n";
+  for (const auto& line : test::generateRecordLines({2010, 2015})) history += gb18030ToUtf8(line).value() + "\r\n";
   const std::string texts[] = {
       history,
       "2015018 20150208 01 12 23 34 45 06 49 羊 火",
@@ -45,7 +45,7 @@ TEST(CliRecords, EncodeThenDecodeGivesTheTextBackByteForByte) {
   for (const auto& text : texts) {
     const auto encoded = test::runCli({"records", "encode"}, text);
     ASSERT_EQ(encoded.status, 0) << encoded.err;
-    EXPECT_EQ(encoded.out.size(), utf8ToGb18030(text).size());
+    EXPECT_EQ(encoded.out.size(), utf8ToGb18030(text).value().size());
     const auto decoded = test::runCli({"records", "decode", writeTemporary("encoded.Kiv", encoded.out)});
     EXPECT_EQ(decoded.status, 0) << decoded.err;
     EXPECT_EQ(decoded.out, text);

@@ -21,7 +21,7 @@ std::string slurp(const std::string& path) {
 }
 }  // namespace
 
-CliResult runCli(const std::vector<std::string>& args, const std::string& input) {
+CliResult runCli(const std::vector<std::string>& args, const std::string& input, const Redirect& redirect) {
   char dir[] = "/tmp/zanpo-cli-XXXXXX";
   if (!mkdtemp(dir)) return {};
   const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
@@ -31,8 +31,9 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
   CliResult result;
   const pid_t pid = fork();
   if (pid == 0) {
-    const int fi = open(in.c_str(), O_RDONLY);
-    const int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fi = open(redirect.stdinFrom.empty() ? in.c_str() : redirect.stdinFrom.c_str(), O_RDONLY);
+    const int fo = redirect.stdoutTo.empty() ? open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                             : open(redirect.stdoutTo.c_str(), O_WRONLY);
     const int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fi, 0);
     dup2(fo, 1);

@@ -11,7 +11,15 @@ struct CliResult {
   std::string err;
 };
 
-CliResult runCli(const std::vector<std::string>& args, const std::string& input = {});
+// Standard input or output taken from a file of the system instead, such as
+// a directory or /dev/full; empty: the default.
+struct Redirect {
+  std::string stdinFrom;
+  std::string stdoutTo;
+};
+
+CliResult runCli(const std::vector<std::string>& args, const std::string& input = {},
+                 const Redirect& redirect = {});
 
 // Expects the command to refuse the arguments: status 2, nothing on standard
 // output, one line on standard error.

@@ -2,6 +2,11 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "core/text/gb18030.h"
 #include "io/gb18030_qt.h"
 #include "io/memo_file.h"
 #include "tests/io/support/failing_renames.h"
@@ -22,11 +27,16 @@ class MemoFileTest : public ::testing::Test {
   MemoFile memo{ProgramDir(dir.path())};
 };
 
+QByteArray gb(const char* utf8) { return toGb18030(QString::fromUtf8(utf8)).value(); }
+
 TEST_F(MemoFileTest, LoadsGb18030TextAndMissingFileIsEmpty) {
-  EXPECT_EQ(memo.load(), QString());
-  const QString text = QString::fromUtf8("红波\r\n01 13 25");
-  writeBytes(memo.path(), toGb18030(text));
-  EXPECT_EQ(memo.load(), text);
+  const MemoFile::Loaded missing = memo.load();
+  EXPECT_EQ(missing.outcome, FileRead::Outcome::Missing);
+  EXPECT_EQ(missing.text, QString());
+  writeBytes(memo.path(), gb("红波\r\n01 13 25"));
+  const MemoFile::Loaded loaded = memo.load();
+  EXPECT_EQ(loaded.outcome, FileRead::Outcome::Read);
+  EXPECT_EQ(loaded.text, QString::fromUtf8("红波\r\n01 13 25"));
 }
 
 TEST_F(MemoFileTest, BackupNameCarriesTheDateTimeText) {
@@ -65,12 +75,13 @@ TEST_F(MemoFileTest, SavesWithAndWithoutBackup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir caseDir;
-    const MemoFile file{ProgramDir(caseDir.path())};
-    for (const Save& s : c.saves) EXPECT_TRUE(file.save(QString::fromUtf8(s.text), s.backup, s.at));
-    EXPECT_EQ(readBytes(file.path()), toGb18030(QString::fromUtf8(c.memoAfter)));
+    MemoFile file{ProgramDir(caseDir.path())};
+    for (const Save& s : c.saves)
+      EXPECT_EQ(file.save(QString::fromUtf8(s.text), s.backup, s.at), MemoFile::Saved::Written);
+    EXPECT_EQ(readBytes(file.path()), gb(c.memoAfter));
     QStringList expectedNames{QFileInfo(file.path()).fileName()};
     for (const auto& [moment, content] : c.backups) {
-      EXPECT_EQ(readBytes(file.backupPath(moment)), toGb18030(QString::fromUtf8(content)));
+      EXPECT_EQ(readBytes(file.backupPath(moment)), gb(content));
       expectedNames << QFileInfo(file.backupPath(moment)).fileName();
     }
     expectedNames.sort();
@@ -79,15 +90,119 @@ TEST_F(MemoFileTest, SavesWithAndWithoutBackup) {
 }
 
 TEST_F(MemoFileTest, FailedSaveIsReportedAndThePreviousFileSurvives) {
-  ASSERT_TRUE(memo.save(QStringLiteral("old"), false, kMoment));
+  ASSERT_EQ(memo.save(QStringLiteral("old"), false, kMoment), MemoFile::Saved::Written);
   {
     test::FailingRenames killed([&](const QString& target) { return target == memo.path(); });
-    EXPECT_FALSE(memo.save(QStringLiteral("new"), true, kLater));
+    EXPECT_EQ(memo.save(QStringLiteral("new"), true, kLater), MemoFile::Saved::Failed);
   }
   EXPECT_EQ(readBytes(memo.path()), QByteArray("old"));
 
-  const MemoFile nowhere{ProgramDir(dir.filePath(QStringLiteral("missing")))};
-  EXPECT_FALSE(nowhere.save(QStringLiteral("text"), true, kMoment));
+  MemoFile nowhere{ProgramDir(dir.filePath(QStringLiteral("missing")))};
+  EXPECT_EQ(nowhere.save(QStringLiteral("text"), true, kMoment), MemoFile::Saved::Failed);
+}
+
+// A memo that is there but cannot be read loads empty; saving that empty
+// text, or anything else, over it would lose what the user wrote.
+TEST_F(MemoFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+  const QByteArray content = gb("重要的备忘");
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> make;
+  };
+  const Case cases[] = {
+      {"a read error", [&](const QString& path) { writeBytes(path, content); }},
+      {"a conversion that fails", [&](const QString& path) { writeBytes(path, content); }},
+      {"a directory", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+      // Opened for reading, a FIFO would wait for a writer forever.
+      {"a FIFO", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir caseDir;
+    MemoFile file{ProgramDir(caseDir.path())};
+    c.make(file.path());
+    if (std::string_view(c.name) == "a read error")
+      setReadFaultForTesting([&](const QString& path) { return path == file.path(); });
+    if (std::string_view(c.name) == "a conversion that fails")
+      setConversionFaultForTesting([](std::size_t) { return true; });
+    const MemoFile::Loaded loaded = file.load();
+    setReadFaultForTesting({});
+    setConversionFaultForTesting({});
+    EXPECT_EQ(loaded.outcome, FileRead::Outcome::Unreadable);
+    EXPECT_EQ(loaded.text, QString());
+    EXPECT_EQ(file.save(QString(), false, kMoment), MemoFile::Saved::RefusedUnreadable);
+    EXPECT_EQ(file.save(QStringLiteral("new"), true, kLater), MemoFile::Saved::RefusedUnreadable);
+    if (QFileInfo(file.path()).isFile()) EXPECT_EQ(readBytes(file.path()), content);
+    EXPECT_EQ(test::namesIn(caseDir.path()).size(), QFileInfo(file.path()).isFile() ? 1 : 0);
+  }
+}
+
+// Bytes that the memo would write back differently are kept once, beside the
+// memo, before the first save changes them.
+TEST_F(MemoFileTest, AMemoThatWouldNotComeBackTheSameIsKeptOnceBeforeTheFirstSave) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"plain GB18030 comes back the same", gb("红波\r\n01"), "红波\r\n01", false},
+      {"a real U+FFFD comes back the same", gb("a\uFFFDb"), "a\uFFFDb", false},
+      {"an invalid byte becomes U+FFFD", QByteArray("a\x80" "b"), "a\uFFFDb", true},
+      {"a cut character at the end", QByteArray("a\xBA"), "a\uFFFD", true},
+      {"a UTF-8 byte-order mark is read as UTF-8", QByteArray("\xEF\xBB\xBF红波"), "红波", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir caseDir;
+    MemoFile file{ProgramDir(caseDir.path())};
+    writeBytes(file.path(), c.bytes);
+    EXPECT_EQ(file.load().text, QString::fromUtf8(c.text));
+    EXPECT_EQ(file.save(QStringLiteral("一"), false, kMoment),
+              c.kept ? MemoFile::Saved::WrittenOriginalKept : MemoFile::Saved::Written);
+    EXPECT_EQ(file.save(QStringLiteral("二"), false, kLater), MemoFile::Saved::Written);
+    EXPECT_EQ(readBytes(file.path()), gb("二"));
+    const QString original = ProgramDir(caseDir.path()).file(MemoFile::kOriginalName);
+    EXPECT_EQ(readBytes(original), c.kept ? std::optional(c.bytes) : std::nullopt);
+    EXPECT_EQ(file.originalPath(), c.kept ? original : QString());
+  }
+}
+
+TEST_F(MemoFileTest, AnOriginalKeptEarlierIsNotOverwritten) {
+  writeBytes(ProgramDir(dir.path()).file(MemoFile::kOriginalName), "earlier");
+  writeBytes(memo.path(), "a\x80");
+  memo.load();
+  memo.keepOriginal();
+  EXPECT_EQ(memo.save(QStringLiteral("x"), false, kMoment), MemoFile::Saved::WrittenOriginalKept);
+  EXPECT_EQ(readBytes(ProgramDir(dir.path()).file(MemoFile::kOriginalName)), QByteArray("earlier"));
+  EXPECT_EQ(QFileInfo(memo.originalPath()).fileName(), QString::fromUtf8("备忘录(原文件2).txt"));
+  EXPECT_EQ(readBytes(memo.originalPath()), QByteArray("a\x80"));
+}
+
+TEST_F(MemoFileTest, ARefusedCopyOfTheOriginalStopsTheSave) {
+  writeBytes(memo.path(), "a\x80");
+  memo.load();
+  {
+    test::FailingRenames killed([](const QString& target) { return target.contains(QStringLiteral("原文件")); });
+    EXPECT_EQ(memo.save(QStringLiteral("x"), false, kMoment), MemoFile::Saved::Failed);
+  }
+  EXPECT_EQ(readBytes(memo.path()), QByteArray("a\x80"));
+}
+
+// Installed under a read-only directory, the memo there is read until the
+// per-user one exists; it is never written.
+TEST_F(MemoFileTest, TheInstalledMemoIsReadUntilTheUsersOwnExists) {
+  QTemporaryDir installed;
+  writeBytes(QDir(installed.path()).filePath(QString::fromUtf8(MemoFile::kFileName)), gb("安装目录"));
+  MemoFile file{ProgramDir(dir.path(), installed.path())};
+  EXPECT_EQ(file.load().text, QString::fromUtf8("安装目录"));
+  ASSERT_EQ(file.save(QString::fromUtf8("新"), true, kMoment), MemoFile::Saved::Written);
+  EXPECT_EQ(readBytes(file.path()), gb("新"));
+  EXPECT_EQ(readBytes(file.backupPath(kMoment)), gb("安装目录"));
+  EXPECT_EQ(readBytes(QDir(installed.path()).filePath(QString::fromUtf8(MemoFile::kFileName))), gb("安装目录"));
+  MemoFile again{ProgramDir(dir.path(), installed.path())};
+  EXPECT_EQ(again.load().text, QString::fromUtf8("新"));
 }
 
 }  // namespace

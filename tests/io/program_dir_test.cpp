@@ -29,17 +29,5 @@ TEST(ProgramDir, UsesTheExecutablesDirectoryOnlyWhenFilesCanBeCreatedThere) {
   }
 }
 
-TEST(AtomicFile, ReplacesWholeAndKeepsTheFilesPermissions) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("file"));
-  test::writeBytes(path, "old content");
-  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-  ASSERT_TRUE(writeFileAtomically(path, "new"));
-  EXPECT_EQ(test::readBytes(path), QByteArray("new"));
-  const auto ownerGroupOther = QFile::permissions(path) & ~QFileDevice::Permissions(0x0700);
-  EXPECT_EQ(ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-  EXPECT_EQ(test::namesIn(dir.path()), QStringList{QStringLiteral("file")});
-}
-
 }  // namespace
 }  // namespace zanpo

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "io/gb18030_qt.h"
+#include "io/read_file.h"
 #include "io/settings_file.h"
 #include "tests/io/support/failing_renames.h"
 #include "tests/io/support/temp_files.h"
@@ -14,7 +15,7 @@ namespace {
 using test::readBytes;
 using test::writeBytes;
 
-QByteArray gb(const char* utf8) { return toGb18030(QString::fromUtf8(utf8)); }
+QByteArray gb(const char* utf8) { return toGb18030(QString::fromUtf8(utf8)).value(); }
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class SettingsFileTest : public ::testing::Test {
@@ -117,7 +118,7 @@ TEST_F(SettingsFileTest, LongValuesAreCutToTheBufferWithoutSplittingACharacter) 
   for (const Case& c : cases) {
     ASSERT_TRUE(settings.write(q("开奖网址"), q("网址1"), c.value));
     const QString read = settings.read(q("开奖网址"), q("网址1"));
-    EXPECT_EQ(toGb18030(read).size(), c.readBytes);
+    EXPECT_EQ(toGb18030(read).value().size(), c.readBytes);
     EXPECT_TRUE(c.value.startsWith(read));
   }
 }
@@ -147,13 +148,74 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndLeavesThePreviousFile) {
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverRewritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const QByteArray before = gb("[软件设置参数]\r\n风格=蓝色\r\n排列=生肖\r\n");
   writeBytes(path, before);
-  QFile::setPermissions(path, QFileDevice::WriteOwner);
+  setReadFaultForTesting([&](const QString& read) { return read == path; });
+  EXPECT_EQ(settings.read(q("软件设置参数"), q("风格")), QString());
   EXPECT_FALSE(settings.write(q("软件设置参数"), q("置顶"), q("真")));
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_FALSE(settings.restoreDefaults());
+  setReadFaultForTesting({});
   EXPECT_EQ(readBytes(path), before);
+  EXPECT_EQ(settings.read(q("软件设置参数"), q("风格")), q("蓝色"));
+}
+
+// A FIFO in the settings file's place would block the start for good.
+TEST_F(SettingsFileTest, AFifoIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+  EXPECT_EQ(settings.read(q("软件设置参数"), q("风格")), QString());
+  EXPECT_FALSE(settings.write(q("软件设置参数"), q("风格"), q("绿色")));
+  EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+}
+
+// An editor's UTF-8 byte-order mark is no part of the first section's name.
+TEST_F(SettingsFileTest, AByteOrderMarkIsIgnoredWhenReadingAndKeptWhenWriting) {
+  writeBytes(path, "\xEF\xBB\xBF" + gb("[软件设置参数]\r\n风格=绿色\r\n"));
+  EXPECT_EQ(settings.read(q("软件设置参数"), q("风格")), q("绿色"));
+  ASSERT_TRUE(settings.write(q("软件设置参数"), q("置顶"), q("真")));
+  EXPECT_EQ(readBytes(path), "\xEF\xBB\xBF" + gb("[软件设置参数]\r\n风格=绿色\r\n置顶=真\r\n"));
+}
+
+// Under a read-only executable directory the installed settings count until
+// the first write makes the user's own copy, which then carries them along.
+TEST_F(SettingsFileTest, TheInstalledFileIsReadUntilTheUsersOwnExists) {
+  QTemporaryDir installed;
+  const QString installedPath = QDir(installed.path()).filePath(QString::fromUtf8(SettingsFile::kFileName));
+  const QByteArray installedBytes = gb("[软件设置参数]\r\n风格=银色\r\n");
+  writeBytes(installedPath, installedBytes);
+  const SettingsFile users{ProgramDir(dir.path(), installed.path())};
+  EXPECT_TRUE(users.exists());
+  EXPECT_EQ(users.read(q("软件设置参数"), q("风格")), q("银色"));
+  ASSERT_TRUE(users.write(q("软件设置参数"), q("置顶"), q("假")));
+  EXPECT_EQ(readBytes(path), gb("[软件设置参数]\r\n风格=银色\r\n置顶=假\r\n"));
+  EXPECT_EQ(readBytes(installedPath), installedBytes);
+  ASSERT_TRUE(users.write(q("软件设置参数"), q("风格"), q("蓝色")));
+  EXPECT_EQ(users.read(q("软件设置参数"), q("置顶")), q("假"));
+  EXPECT_EQ(users.read(q("软件设置参数"), q("风格")), q("蓝色"));
+}
+
+// Writing a name that a read cannot find again would add a line on every
+// write, and a key that looks like a section header would cut its section
+// in two and hide the keys after it.
+TEST_F(SettingsFileTest, NamesThatCannotBeFoundAgainAreNotWritten) {
+  const QByteArray before = gb("[统计器]\r\n甲=1\r\n乙=2\r\n");
+  writeBytes(path, before);
+  const std::pair<const char*, const char*> refused[] = {
+      {"统计器", "[其他]"}, {"统计器", "甲=1"}, {"统计器", " 甲"}, {"统计器", ""},
+      {"统]计器", "甲"},    {" 统计器", "甲"},  {"", "甲"},
+  };
+  for (const auto& [section, key] : refused) {
+    SCOPED_TRACE(std::string(section) + "/" + key);
+    EXPECT_FALSE(settings.write(q(section), q(key), q("3")));
+    EXPECT_EQ(readBytes(path), before);
+  }
+}
+
+// 癩 is B0 5D in GBK: its trail byte is "]", which must not end the name.
+TEST_F(SettingsFileTest, ASectionNameWithABracketTrailByteIsFoundAgain) {
+  ASSERT_TRUE(settings.write(q("癩痢"), q("甲"), q("1")));
+  ASSERT_TRUE(settings.write(q("癩痢"), q("甲"), q("2")));
+  EXPECT_EQ(readBytes(path), gb("[癩痢]\r\n甲=2\r\n"));
+  EXPECT_EQ(settings.read(q("癩痢"), q("甲")), q("2"));
 }
 
 TEST_F(SettingsFileTest, LineBreaksCannotSmuggleInKeys) {

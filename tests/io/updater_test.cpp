@@ -87,7 +87,7 @@ TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
   };
   const Case cases[] = {
       {"newer", "20150301 1.A@2.B\n", true, QStringLiteral("20150301"), {"1.A", "2.B"}},
-      {"newer, notes in GBK", "20150301 " + toGb18030(QString::fromUtf8("修复@新增")) + "\n", true,
+      {"newer, notes in GBK", "20150301 " + toGb18030(QString::fromUtf8("修复@新增")).value() + "\n", true,
        QStringLiteral("20150301"), {QString::fromUtf8("修复"), QString::fromUtf8("新增")}},
       {"equal", "20150208 1.A\n", false, {}, {}},
       {"HTML page", test::htmlErrorPage(), false, {}, {}},

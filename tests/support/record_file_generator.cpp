@@ -58,8 +58,8 @@ std::string drawLine(int year, int issue, int month, int day, Random& random) {
   std::string line = head;
   for (int i = 0; i < 6; ++i) line += " " + twoDigit(balls[static_cast<std::size_t>(i)]);
   line += " " + twoDigit(special);
-  line += " " + utf8ToGb18030(animalOfSlotInYear(zodiacSlot(special), year));
-  line += " " + utf8ToGb18030(elementOfNumberInYear(special, year));
+  line += " " + utf8ToGb18030(animalOfSlotInYear(zodiacSlot(special), year)).value();
+  line += " " + utf8ToGb18030(elementOfNumberInYear(special, year)).value();
   return line;
 }
 

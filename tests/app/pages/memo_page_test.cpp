@@ -15,6 +15,7 @@
 #include "app/widgets/picture_button.h"
 #include "app/widgets/pictures.h"
 #include "app_fixture.h"
+#include "io/read_file.h"
 
 using namespace zanpo::app;
 using zanpo::app::test::AppFixture;
@@ -222,6 +223,43 @@ class MemoPageTest : public QObject {
     QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(),
              QStringLiteral("保存备忘录内容到文件失败！@_@ 请重新进行保存！"));
     QVERIFY(app.find<QPlainTextEdit>("D编辑框")->document()->isModified());
+  }
+
+  // A memo that is there but cannot be read must not be replaced by the
+  // empty memo shown in its place, nor by anything typed into it.
+  void anUnreadableMemoIsReportedAndNeverReplaced() {
+    zanpo::setReadFaultForTesting([](const QString& path) { return path.endsWith(QStringLiteral("备忘录.txt")); });
+    AppFixture app(QString(), QStringLiteral("原来的备忘"));
+    zanpo::setReadFaultForTesting({});
+    auto* note = app.find<QLabel>("D标签_备忘录提示");
+    QCOMPARE(note->text(), QStringLiteral("读取备忘录失败！@_@ 请检查文件。"));
+    QCOMPARE(app.find<QPlainTextEdit>("D编辑框")->toPlainText(), QString());
+    app.click("图形按钮5_备忘录");
+    QTest::keyClicks(app.find("D编辑框"), "abc");
+    app.click("D按钮_保存");
+    QCOMPARE(note->text(), QStringLiteral("读取备忘录失败！@_@ 请检查文件。"));
+    QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("原来的备忘"));
+  }
+
+  // Line ends the editor cannot keep as they are would be rewritten: the
+  // file as it was goes aside once, and the note says where.
+  void aMemoThatWouldChangeIsKeptAsTheOriginal() {
+    AppFixture app(QString(), QStringLiteral("第一行\n第二行\r\r\n第三"));
+    app.click("图形按钮5_备忘录");
+    app.click("D按钮_保存");
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(),
+             QStringLiteral("保存备忘录内容到文件成功！＾_＾ 原文件已另存为“备忘录(原文件).txt”。"));
+    QCOMPARE(app.readFile("备忘录(原文件).txt"), QStringLiteral("第一行\n第二行\r\r\n第三"));
+    app.click("D按钮_保存");
+    QCOMPARE(QDir(app.dir.path()).entryList({"备忘录(原文件*"}), QStringList{"备忘录(原文件).txt"});
+  }
+
+  void aMemoThatComesBackTheSameIsNotCopied() {
+    AppFixture app(QString(), QStringLiteral("第一行\r\n第二行"));
+    app.click("图形按钮5_备忘录");
+    app.click("D按钮_保存");
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+    QCOMPARE(QDir(app.dir.path()).entryList({"备忘录(原文件*"}), QStringList());
   }
 };
 

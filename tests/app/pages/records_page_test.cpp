@@ -27,7 +27,7 @@ namespace {
 constexpr int kNetworkWaitMs = 20000;
 
 // A record line as the file holds it (GB18030), fields separated by spaces.
-std::string line(const char* utf8) { return utf8ToGb18030(utf8); }
+std::string line(const char* utf8) { return *utf8ToGb18030(utf8); }
 
 // A small history across a year end: the issues 2013150 and 2014001 follow
 // each other without being consecutive; 2014002 and 2014003 are.

@@ -10,7 +10,7 @@ namespace zanpo {
 namespace {
 
 TEST(DrawRecord, ExampleLineGivesEveryField) {
-  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火");
+  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火").value();
   ASSERT_EQ(line.size(), 43u);
   const DrawRecord r(line);
   EXPECT_EQ(r.yearIssue(), "2015018");
@@ -22,8 +22,8 @@ TEST(DrawRecord, ExampleLineGivesEveryField) {
   const std::array<std::string_view, 6> drawn = {"01", "12", "23", "34", "45", "06"};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.drawnNumber(k), drawn[static_cast<std::size_t>(k - 1)]) << k;
   EXPECT_EQ(r.specialNumber(), "49");
-  EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()), "羊");
-  EXPECT_EQ(gb18030ToUtf8(r.specialElement()), "火");
+  EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()).value(), "羊");
+  EXPECT_EQ(gb18030ToUtf8(r.specialElement()).value(), "火");
   EXPECT_EQ(r.drawnInSizeOrder(), (std::array<int, 6>{1, 6, 12, 23, 34, 45}));
   EXPECT_EQ(r.drawnSum(), 121);
 }

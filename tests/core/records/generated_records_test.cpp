@@ -43,8 +43,8 @@ TEST(GeneratedRecords, HistoryFrom1990To2015WithEachYearsZodiacAndElement) {
     numbers.insert(special);
     EXPECT_EQ(numbers.size(), 7u) << line;
     EXPECT_TRUE(isNumber(*numbers.begin()) && isNumber(*numbers.rbegin())) << line;
-    EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()), animalOfSlotInYear(zodiacSlot(special), year)) << line;
-    EXPECT_EQ(gb18030ToUtf8(r.specialElement()), elementOfNumberInYear(special, year)) << line;
+    EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()).value(), animalOfSlotInYear(zodiacSlot(special), year)) << line;
+    EXPECT_EQ(gb18030ToUtf8(r.specialElement()).value(), elementOfNumberInYear(special, year)) << line;
 
     previousDate = std::string(r.drawDate());
     previousYear = year;

@@ -36,7 +36,7 @@ TEST(RecordCipher, DefaultKeyIsThePassPhraseInGbk) {
   const std::string key = recordKey();
   EXPECT_EQ(key, fromHex("cbc9a1f4d6f1a1f3c3b7a1eec0bca1f9bed5a1efbac9a1edb9f0a1f437333934a1ee"));
   // A line enciphered by an independent implementation with that key.
-  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n");
+  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n").value();
   const std::string stored = fromHex(
       "b0d3deda68511b8957cce86c10a7bf0b30591d82c07a575d0c6a6d2e86f9503c8cb0d0cde462a6baac95a0f506");
   EXPECT_EQ(recordCipher(line), stored);
@@ -82,7 +82,7 @@ TEST(RecordText, CheckTellsRecordLinesFromOtherBytes) {
     bool looksRight;
   };
   const Case cases[] = {
-      {utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n"), true},
+      {utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n").value(), true},
       {"2015018-20150208\r\nanything", true},
       {"2015018 20150208", true},
       {"", false},

@@ -20,7 +20,7 @@ const RecordLines& lines() {
              "2015017 20150203 31 32 33 34 35 36 08 猪 水",  // 5: special 08 ...
              "2015018 20150205 06 12 23 34 45 01 08 羊 火",  // 6: ... and so is its next issue, the last line
          })
-      l.push_back(utf8ToGb18030(text));
+      l.push_back(utf8ToGb18030(text).value());
     return l;
   }();
   return all;

@@ -11,7 +11,7 @@ namespace {
 
 std::string line(std::string_view issue, std::string_view special, std::string_view zodiac,
                  std::string_view element) {
-  return utf8ToGb18030("2015" + std::string(issue) + " 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
+  return *utf8ToGb18030("2015" + std::string(issue) + " 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
                        std::string(zodiac) + " " + std::string(element));
 }
 
@@ -19,7 +19,7 @@ std::string line(std::string_view issue, std::string_view special, std::string_v
 // short before its special number are no draws.
 const RecordLines kLines = {
     line("001", "07", "马", "金"), line("002", "49", "羊", "火"), line("003", "07", "马", "金"), "",
-    line("004", "12", "鼠", "水"), utf8ToGb18030("2015005 20150210 01 12"), line("006", "25", "猴", "木"),
+    line("004", "12", "鼠", "水"), *utf8ToGb18030("2015005 20150210 01 12"), line("006", "25", "猴", "木"),
     line("007", "07", "马", "金"),
 };
 

@@ -38,7 +38,7 @@ TEST(ToSimplified, NoGbkCharacterTurnsIntoANameCharacterOrChangesOne) {
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
       if (trail == 0x7F) continue;
-      const std::string c = gb18030ToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+      const std::string c = gb18030ToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)}).value();
       const std::string converted = toSimplified(c);
       if (converted == c || listed.count(c)) continue;
       EXPECT_EQ(guarded.find(converted), std::string::npos) << c << " -> " << converted;
@@ -58,7 +58,7 @@ TEST(ToHalfWidth, ChangesExactlyTheFullWidthRowAndFourOtherCharacters) {
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
       if (trail == 0x7F) continue;
-      const std::string c = gb18030ToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+      const std::string c = gb18030ToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)}).value();
       if (toHalfWidth(c) != c) ++changed;
     }
   }

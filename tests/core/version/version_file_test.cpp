@@ -42,7 +42,7 @@ TEST(VersionFile, ReadsDateAndNotesByBytePosition) {
 
 TEST(VersionFile, NeverSplitsInsideADoubleByteCharacter) {
   // "丂" is 0x81 0x40 in GBK: its trail byte is the "@" byte.
-  const std::string gb = "20150301 " + utf8ToGb18030("修复丂@新增") + "\n";
+  const std::string gb = "20150301 " + utf8ToGb18030("修复丂@新增").value() + "\n";
   EXPECT_EQ(parseVersionFile(gb).notes, (std::vector<std::string>{"修复丂", "新增"}));
 }
 

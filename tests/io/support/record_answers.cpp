@@ -7,7 +7,7 @@
 namespace zanpo::test {
 
 QByteArray recordAnswer(int length, const std::string& yearIssue, const std::string& key) {
-  const std::string line = utf8ToGb18030(yearIssue + " 20150208 01 12 23 34 45 06 49 羊 火\r\n");
+  const std::string line = utf8ToGb18030(yearIssue + " 20150208 01 12 23 34 45 06 49 羊 火\r\n").value();
   const std::string keystream = recordCipher(std::string(std::size_t(length), '\0'), key);
   std::string text = line.substr(0, std::size_t(length));
   // A filler byte equal to the keystream byte would encipher to zero.
