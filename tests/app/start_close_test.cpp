@@ -124,7 +124,7 @@ class StartCloseTest : public QObject {
     QTemporaryDir dir;
     QFile ini(dir.filePath("Zanpo.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n置顶=真\r\n风格=绿色\r\n")));
+    ini.write(zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n置顶=真\r\n风格=绿色\r\n")).value());
     ini.close();
     MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
       return QMessageBox::No;

@@ -72,7 +72,8 @@ struct PageFixture {
   explicit PageFixture(bool detailed = true, const QString& recordSettings = {}) {
     zanpo::test::writeBytes(path("Zanpo.ini"),
                             toGb18030("[软件设置参数]\r\n服务器=" + server.address() + "\r\n[开奖记录参数]\r\n" +
-                                      recordSettings));
+                                      recordSettings)
+                                .value());
     page = new RecordsPage(ProgramDir(dir.path()), &window, [this] { return online; });
     page->setDetailed(detailed);
     page->resize(790, 543);

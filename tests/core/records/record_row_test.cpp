@@ -8,7 +8,7 @@ namespace zanpo {
 namespace {
 
 std::string line(std::string_view special, std::string_view zodiac) {
-  return *utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
+  return utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 " + std::string(special) + " " +
                        std::string(zodiac) + " 火").value();
 }
 
@@ -59,7 +59,7 @@ TEST(RecordRow, DerivedColumnsAndTheirColours) {
 
 TEST(RecordRow, SpecialNumberThatIsNoNumberHasNoPictureAndNoWave) {
   for (std::string_view special : {"00", "50", "7 ", " 7", "ab", ""}) {
-    const std::string text = *utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 ").value() + std::string(special);
+    const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 ").value() + std::string(special);
     const RecordRow row = recordRow(text, 1, true, RecordGrid::Main);
     EXPECT_FALSE(row.picture) << special;
     EXPECT_EQ(row.texts[5], special);
