@@ -11,6 +11,17 @@ using namespace zanpo::app::test;
 using zanpo::test::Response;
 using zanpo::test::TestServer;
 
+// How many web views the window held when it was painted for the first time.
+struct ViewsAtFirstPaint : QObject {
+  explicit ViewsAtFirstPaint(QWidget& window) : window_(window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && count < 0) count = int(window_.findChildren<QWebEngineView*>().size());
+    return false;
+  }
+  QWidget& window_;
+  int count = -1;
+};
+
 class StartUpWebTest : public QObject {
   Q_OBJECT
 
@@ -27,13 +38,11 @@ class StartUpWebTest : public QObject {
     zanpo::SettingsFile(dir.filePath("Zanpo.ini"))
         .write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
     MainWindow window{zanpo::ProgramDir(dir.path())};
+    ViewsAtFirstPaint seen(window);
     window.startUp();
-    QTest::qWait(200);
-    QVERIFY(window.findChildren<QWebEngineView*>().isEmpty());
-
-    window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.findChild<QWebEngineView*>());
+    QCOMPARE(seen.count, 0);
     QCOMPARE(window.findChildren<QWebEngineView*>().size(), 1);
     auto* view = window.findChild<QWebEngineView*>("A超文本浏览框");
     QVERIFY(view);
