@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/pages/memo_page.h"
@@ -17,6 +17,7 @@
 #include "app/widgets/tooltip_html.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
+#include "io/online.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -26,6 +27,7 @@ constexpr QSize kWindowSize(850, 670);
 constexpr QRect kPageArea(30, 97, 790, 543);
 constexpr int kNavigationTop = 34;
 constexpr int kTitleTop = 82;
+constexpr int kUpdateCheckDelayMs = 5000;
 
 // The full-page background label of each page; the update page has none.
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
@@ -33,12 +35,13 @@ constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
 
 }  // namespace
 
-MainWindow::MainWindow(const ProgramDir& dir, Question question)
+MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
     : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
-  buildPages(dir);
+  buildPages(dir, updateTrust);
+  wireUpdate();
   mirrorNavigation();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -64,12 +67,12 @@ void MainWindow::buildTitleStrip() {
   auto* minimise = new PictureButton("图形按钮_最小化", {737, 1, 26, 20}, &minimisePicture, this);
   minimise->setFocusPolicy(Qt::NoFocus);
   connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
-  auto* close = new PictureButton("图形按钮_关闭", {798, 1, 45, 20}, &closePicture, this);
-  close->setFocusPolicy(Qt::NoFocus);
-  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+  closeButton_ = new PictureButton("图形按钮_关闭", {798, 1, 45, 20}, &closePicture, this);
+  closeButton_->setFocusPolicy(Qt::NoFocus);
+  connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::buildPages(const ProgramDir& dir) {
+void MainWindow::buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust) {
   pages_ = new QStackedWidget(this);
   pages_->setObjectName("AAAAA高级选择夹");
   pages_->setGeometry(kPageArea);
@@ -77,8 +80,13 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   picking_ = new PickingPage(killState_, pages_);
   memo_ = new MemoPage(SettingsFile(dir.file(SettingsFile::kFileName)), MemoFile(dir), pages_);
   settings_ = new SettingsPage(dir.file(SettingsFile::kFileName), pages_);
+  update_ = new UpdatePage(dir, SettingsFile(dir.file(SettingsFile::kFileName)).server(), updateTrust, pages_);
   for (int index = 0; index < kPageCount; ++index) {
-    QWidget* page = index == 0 ? picking_ : index == 4 ? memo_ : index == 7 ? settings_ : new QWidget(pages_);
+    QWidget* page = index == 0                  ? picking_
+                    : index == 4                ? memo_
+                    : index == 7                ? settings_
+                    : index == kUpdatePageIndex ? update_
+                                                : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
       background->setObjectName(name);
@@ -88,10 +96,6 @@ void MainWindow::buildPages(const ProgramDir& dir) {
     }
     pages_->addWidget(page);
   }
-  auto* update = new QGroupBox(QStringLiteral("在线更新"), pages_->widget(9));
-  update->setObjectName("Z分组框_自动更新");
-  update->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
   connect(picking_, &PickingPage::resultCopied, this,
           [this](const QString& report) { offerReportToMemo(report, 1); });
@@ -101,6 +105,42 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
+}
+
+MainWindow::~MainWindow() { update_->swapAtExit(); }
+
+// Once per run, a moment after start, so that the window is up first.
+void MainWindow::wireUpdate() {
+  auto* check = new QTimer(this);
+  check->setObjectName("AA时钟");
+  check->setSingleShot(true);
+  connect(check, &QTimer::timeout, this, [this] {
+    if (isProbablyOnline()) update_->checkVersion();
+  });
+  check->start(kUpdateCheckDelayMs);
+
+  connect(update_, &UpdatePage::newerBuildOffered, this, [this] {
+    selectPageIndex(kUpdatePageIndex);
+    setNavigationEnabled(false);
+  });
+  connect(update_, &UpdatePage::cancelled, this, [this] {
+    setNavigationEnabled(true);
+    selectPageIndex(0);
+  });
+  connect(update_, &UpdatePage::downloadStarted, this, [this] { closeButton_->setEnabled(false); });
+  connect(update_, &UpdatePage::downloadFailed, this, [this] { closeButton_->setEnabled(true); });
+  // Queued: the window ends from the event loop, not from inside the
+  // downloader's signal.
+  connect(update_, &UpdatePage::downloadVerified, this, &MainWindow::endForUpdate, Qt::QueuedConnection);
+}
+
+// The close asks about a modified memo first, as every close does; the swap
+// runs when the window is destroyed.
+void MainWindow::endForUpdate() {
+  closeButton_->setEnabled(true);
+  if (close()) return;
+  setNavigationEnabled(true);
+  update_->showWaitingForClose();
 }
 
 void MainWindow::startUp() {

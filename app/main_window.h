@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/navigation.h"
+#include "app/pages/update_page.h"
 #include "app/widgets/question.h"
 #include "core/picking/kill_state.h"
 #include "io/program_dir.h"
@@ -23,7 +24,11 @@ class SettingsPage;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion());
+  explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion(),
+                      const UpdateTrust& updateTrust = UpdateTrust::ofThisProgram());
+  // Every end of the window, the one after an update download included, runs
+  // the executable swap.
+  ~MainWindow() override;
 
   // Settings, memo and tooltips; run once the window exists.
   void startUp();
@@ -45,7 +50,9 @@ class MainWindow : public QWidget {
 
  private:
   void buildTitleStrip();
-  void buildPages(const ProgramDir& dir);
+  void buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust);
+  void wireUpdate();
+  void endForUpdate();
   void mirrorNavigation();
   void refreshTitle();
   void pointerOver(int button);
@@ -66,6 +73,8 @@ class MainWindow : public QWidget {
   PickingPage* picking_ = nullptr;
   MemoPage* memo_ = nullptr;
   SettingsPage* settings_ = nullptr;
+  UpdatePage* update_ = nullptr;
+  PictureButton* closeButton_ = nullptr;
   QPoint dragOffset_;
   bool dragging_ = false;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -8,6 +7,7 @@
 #include "io/gb18030_qt.h"
 #include "io/http.h"
 #include "io/updater.h"
+#include "tests/io/support/key_pair.h"
 #include "tests/io/support/temp_files.h"
 #include "tests/io/support/test_server.h"
 #include "tests/io/support/wait.h"
@@ -15,25 +15,8 @@
 namespace zanpo {
 namespace {
 
+using test::KeyPair;
 using test::Response;
-
-struct KeyPair {
-  QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
-  QByteArray secretKey{crypto_sign_SECRETKEYBYTES, '\0'};
-  KeyPair() {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium");
-    crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
-                        reinterpret_cast<unsigned char*>(secretKey.data()));
-  }
-  QByteArray sign(const QByteArray& message) const {
-    QByteArray signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(message.constData()),
-                         static_cast<unsigned long long>(message.size()),
-                         reinterpret_cast<const unsigned char*>(secretKey.constData()));
-    return signature;
-  }
-};
 
 // A program that records how many arguments it was started with.
 const QByteArray kNewProgram = "#!/bin/sh\necho $# > \"$(dirname \"$0\")/started\"\n" +

@@ -32,6 +32,7 @@ void TestServer::answer(QTcpSocket* socket) {
   socket->setProperty("request", request);
   if (!request.contains("\r\n\r\n")) return;
   const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
+  ++requestCounts_[QString::fromUtf8(path)];
   const Response response =
       responses_.value(QString::fromUtf8(path), Response::withStatus(404, htmlErrorPage()));
   if (response.silent) return;

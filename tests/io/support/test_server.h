@@ -38,12 +38,15 @@ class TestServer : public QObject {
   void serve(const QString& path, Response response);
   // "http://127.0.0.1:<port>"
   QString address() const;
+  // How many requests for `path` have been answered (or left unanswered).
+  int requestCount(const QString& path) const { return requestCounts_.value(path); }
 
  private:
   void answer(class QTcpSocket* socket);
 
   QTcpServer server_;
   QHash<QString, Response> responses_;
+  QHash<QString, int> requestCounts_;
 };
 
 }  // namespace zanpo::test
