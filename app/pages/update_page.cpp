@@ -96,6 +96,9 @@ void UpdatePage::finishDownload(bool verified) {
     emit downloadVerified();
     return;
   }
+  // Bytes that arrived but were refused are no progress.
+  bar_->hide();
+  percent_->hide();
   message_->setText(QString::fromUtf8(Updater::kDownloadFailed));
   download_->setEnabled(true);
   cancel_->setEnabled(true);

@@ -143,6 +143,7 @@ class UpdatePageTest : public QObject {
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！"));
     for (const char* name : {"Z按钮_下载更新", "Z按钮_取消更新", "图形按钮_关闭"}) QVERIFY2(f.enabled(name), name);
     QVERIFY(!f.app.find<QTimer>("Z时钟1")->isActive());
+    QVERIFY(f.app.find("Z进度条")->isHidden());
     QVERIFY(f.app.window->close());
     f.app.window.reset();
     QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
