@@ -105,16 +105,16 @@ class UpdateEndToEndTest : public QObject {
   KeyPair maker_;
   zanpo::test::TestServer server_;
 
-  void serve(const QByteArray& versionFile, Response executable, Response signature) {
+  void serve(const QByteArray& versionFile, Response executable, Response manifest) {
     server_.serve(Updater::kVersionPath, Response::ok(versionFile));
     server_.serve(Updater::kExecutablePath, std::move(executable));
-    server_.serve(Updater::kSignaturePath, std::move(signature));
+    server_.serve(Updater::kManifestPath, std::move(manifest));
   }
 
  private slots:
   void aSignedNewerBuildIsInstalledAndStarted() {
     serve("20150301 " + zanpo::toGb18030(QStringLiteral("1.增加@2.修正")) + "\n", Response::ok(kNewProgram),
-          Response::ok(maker_.sign(kNewProgram)));
+          Response::ok(maker_.manifest("20150301", kNewProgram)));
     ProgramRun run(server_, maker_);
     QVERIFY(run.offersAnUpdate());
     QCOMPARE(run.get("Z标签_最新版本", "text"), QStringLiteral("20150301"));
@@ -133,17 +133,19 @@ class UpdateEndToEndTest : public QObject {
   // Nothing of these is installed or started; the user is told and may close.
   void aDownloadNotSignedByTheMakerIsRefused_data() {
     QTest::addColumn<Response>("executable");
-    QTest::addColumn<QByteArray>("signedBytes");
+    QTest::addColumn<QByteArray>("manifest");
     QByteArray tampered = kNewProgram;
     tampered.replace("started", "tampered");
-    QTest::newRow("tampered") << Response::ok(tampered) << kNewProgram;
-    QTest::newRow("truncated") << Response::cutShort(kNewProgram) << kNewProgram;
-    QTest::newRow("signature for another file") << Response::ok(kNewProgram) << QByteArray("another file");
+    QTest::newRow("tampered") << Response::ok(tampered) << maker_.manifest("20150301", kNewProgram);
+    QTest::newRow("truncated") << Response::cutShort(kNewProgram) << maker_.manifest("20150301", kNewProgram);
+    QTest::newRow("signed for another file") << Response::ok(kNewProgram) << maker_.manifest("20150301", "another file");
+    QTest::newRow("signed by another key") << Response::ok(kNewProgram) << KeyPair().manifest("20150301", kNewProgram);
+    QTest::newRow("an older signed build") << Response::ok(kNewProgram) << maker_.manifest("20150101", kNewProgram);
   }
   void aDownloadNotSignedByTheMakerIsRefused() {
     QFETCH(Response, executable);
-    QFETCH(QByteArray, signedBytes);
-    serve("20150301 1.A@2.B\n", executable, Response::ok(maker_.sign(signedBytes)));
+    QFETCH(QByteArray, manifest);
+    serve("20150301 1.A@2.B\n", executable, Response::ok(manifest));
     ProgramRun run(server_, maker_);
     QVERIFY(run.offersAnUpdate());
     QVERIFY(run.click("Z按钮_下载更新"));
@@ -162,7 +164,7 @@ class UpdateEndToEndTest : public QObject {
   }
   void aVersionFileWithoutANewerBuildOffersNothing() {
     QFETCH(QByteArray, versionFile);
-    serve(versionFile, Response::ok(kNewProgram), Response::ok(maker_.sign(kNewProgram)));
+    serve(versionFile, Response::ok(kNewProgram), Response::ok(maker_.manifest("20150301", kNewProgram)));
     const int checksBefore = server_.requestCount(Updater::kVersionPath);
     const int downloadsBefore = server_.requestCount(Updater::kExecutablePath);
     ProgramRun run(server_, maker_);
@@ -178,7 +180,7 @@ class UpdateEndToEndTest : public QObject {
 
   // Even a signed file left by an earlier run is deleted, never started.
   void cancelThenCloseSwapsNothing() {
-    serve("20150301 1.A@2.B\n", Response::ok(kNewProgram), Response::ok(maker_.sign(kNewProgram)));
+    serve("20150301 1.A@2.B\n", Response::ok(kNewProgram), Response::ok(maker_.manifest("20150301", kNewProgram)));
     ProgramRun run(server_, maker_);
     zanpo::test::writeBytes(run.path(Updater::kDownloadName), kNewProgram);
     QVERIFY(run.offersAnUpdate());

@@ -42,9 +42,9 @@ class UpdaterTest : public ::testing::Test {
     return test::waitFor(checked);
   }
 
-  bool download(Response executable, Response signature) {
+  bool download(Response executable, Response manifest) {
     serve(Updater::kExecutablePath, std::move(executable));
-    serve(Updater::kSignaturePath, std::move(signature));
+    serve(Updater::kManifestPath, std::move(manifest));
     QSignalSpy finished(&updater, &Updater::downloadFinished);
     updater.download();
     return test::waitFor(finished).value(0).toBool();
@@ -92,29 +92,40 @@ TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
   EXPECT_FALSE(test::waitFor(checked).value(0).toBool());
 }
 
-TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenCompleteAndSignedByTheMaker) {
+TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenItIsWhatTheMakerSignedForTheOfferedBuild) {
   const KeyPair stranger;
+  const QByteArray signedManifest = maker.manifest("20150301", kNewProgram);
+  QByteArray otherProduct = signedManifest;
+  otherProduct.replace("product: Zanpo", "product: Other");
   struct Case {
     const char* name;
     Response executable;
-    Response signature;
+    Response manifest;
     bool verified;
   };
   const Case cases[] = {
-      {"signed", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram)), true},
-      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.sign(kNewProgram)), false},
-      {"signature of other bytes", Response::ok(kNewProgram), Response::ok(maker.sign("other")), false},
-      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(maker.sign(kNewProgram)), false},
-      {"signature missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
-      {"signature cut to 63 bytes", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram).left(63)), false},
-      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(maker.sign(kNewProgram)), false},
-      {"executable server silent", Response::slow(), Response::ok(maker.sign(kNewProgram)), false},
+      {"signed", Response::ok(kNewProgram), Response::ok(signedManifest), true},
+      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.manifest("20150301", kNewProgram)), false},
+      {"manifest of other bytes", Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", "other")), false},
+      {"executable with one byte changed", Response::ok(QByteArray(kNewProgram).replace("echo", "ecHo")),
+       Response::ok(signedManifest), false},
+      {"executable longer than signed", Response::ok(kNewProgram + "#"), Response::ok(signedManifest), false},
+      // The signed words vouch for the build: an old genuinely signed build
+      // under the newer date of the version file is refused.
+      {"older signed build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150101", kNewProgram)), false},
+      {"another newer build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150302", kNewProgram)), false},
+      {"product changed after signing", Response::ok(kNewProgram), Response::ok(otherProduct), false},
+      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(signedManifest), false},
+      {"manifest missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
+      {"manifest cut short", Response::ok(kNewProgram), Response::ok(signedManifest.chopped(2)), false},
+      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(signedManifest), false},
+      {"executable server silent", Response::slow(), Response::ok(signedManifest), false},
   };
   ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::writeBytes(file(Updater::kDownloadName), "left from an earlier run");
-    EXPECT_EQ(download(c.executable, c.signature), c.verified);
+    EXPECT_EQ(download(c.executable, c.manifest), c.verified);
     EXPECT_EQ(test::readBytes(file(Updater::kDownloadName)),
               c.verified ? std::optional(kNewProgram) : std::nullopt);
   }
@@ -122,7 +133,7 @@ TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenCompleteAndSignedByTheMaker) {
 
 TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
   ASSERT_FALSE(check("20150208 1.A\n").value(0).toBool());
-  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram))));
+  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.manifest("20150208", kNewProgram))));
   EXPECT_FALSE(QFile::exists(file(Updater::kDownloadName)));
 }
 
@@ -154,7 +165,7 @@ TEST_F(UpdaterTest, SwapInstallsAndStartsOnlyWhatThisRunVerified) {
     if (c.leftover) test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kDownloadName)), kNewProgram);
     if (c.downloaded) {
       serve(Updater::kExecutablePath, Response::ok(kNewProgram));
-      serve(Updater::kSignaturePath, Response::ok(maker.sign(kNewProgram)));
+      serve(Updater::kManifestPath, Response::ok(maker.manifest("20150301", kNewProgram)));
       QSignalSpy finished(&caseUpdater, &Updater::downloadFinished);
       caseUpdater.download();
       ASSERT_TRUE(test::waitFor(finished).value(0).toBool());

@@ -38,12 +38,12 @@ struct UpdateFixture {
 
   UpdateFixture() {
     server.serve(Updater::kVersionPath, Response::ok("20150301 1.A@2.B\n"));
-    serveProgram(Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram)));
+    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", kNewProgram)));
     zanpo::test::writeBytes(app.path("Zanpo"), "the running program");
   }
-  void serveProgram(Response executable, Response signature) {
+  void serveProgram(Response executable, Response manifest) {
     server.serve(Updater::kExecutablePath, std::move(executable));
-    server.serve(Updater::kSignaturePath, std::move(signature));
+    server.serve(Updater::kManifestPath, std::move(manifest));
   }
   int pageIndex() const { return app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(); }
   bool enabled(const char* name) const { return app.find(name)->isEnabled(); }
@@ -137,7 +137,7 @@ class UpdatePageTest : public QObject {
     QFETCH(Response, executable);
     QFETCH(bool, signedRight);
     UpdateFixture f;
-    f.serveProgram(executable, Response::ok((signedRight ? f.maker : KeyPair()).sign(kNewProgram)));
+    f.serveProgram(executable, Response::ok((signedRight ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
     QVERIFY(f.offer());
     QVERIFY(f.downloadEnds());
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！"));

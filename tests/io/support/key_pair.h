@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <stdexcept>
 
+#include "core/version/update_manifest.h"
+
 namespace zanpo::test {
 
 struct KeyPair {
@@ -22,6 +24,16 @@ struct KeyPair {
                          static_cast<unsigned long long>(message.size()),
                          reinterpret_cast<const unsigned char*>(secretKey.constData()));
     return signature;
+  }
+  // The update manifest for `executable` offered as `build`, signed with this key.
+  QByteArray manifest(const QByteArray& build, const QByteArray& executable) const {
+    QByteArray sha256(crypto_hash_sha256_BYTES, '\0');
+    crypto_hash_sha256(reinterpret_cast<unsigned char*>(sha256.data()),
+                       reinterpret_cast<const unsigned char*>(executable.constData()),
+                       static_cast<unsigned long long>(executable.size()));
+    const std::string signedPart = manifestSignedPart(build.toStdString(), std::uint64_t(executable.size()),
+                                                      sha256.toStdString());
+    return QByteArray::fromStdString(manifestText(signedPart, sign(QByteArray::fromStdString(signedPart)).toStdString()));
   }
 };
 
