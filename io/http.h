@@ -15,25 +15,36 @@ class QNetworkReply;
 namespace zanpo {
 
 // One fetch into memory. `finished` fires once; ok is false for a network
-// error, a timeout or a status outside 2xx (callers treat that as an empty
-// answer). The object deletes itself afterwards.
+// error, a timeout, a status outside 2xx or an answer longer than its cap
+// (callers treat that as an empty answer). The object deletes itself
+// afterwards.
 class Fetch : public QObject {
   Q_OBJECT
  public:
-  Fetch(QNetworkReply* reply, QObject* parent);
+  Fetch(QNetworkReply* reply, qint64 maxBytes, QObject* parent);
  signals:
   void finished(bool ok, const QByteArray& body);
+
+ private:
+  void readAvailable();
+  void end();
+
+  QNetworkReply* reply_;
+  qint64 maxBytes_;
+  QByteArray body_;
+  bool tooLong_ = false;
 };
 
-// One download to a file. `progress` reports the bytes so far and the total
-// size (-1 while unknown); `finished` fires once and says whether the file is
-// complete: status 2xx, no network error, every byte written and, when the
-// server sent a Content-Length, exactly that many bytes. An incomplete file is
-// left for the caller to delete. The object deletes itself afterwards.
+// One download to a file, written as it arrives. `progress` reports the
+// bytes so far and the total size (-1 while unknown); `finished` fires once
+// and says whether the file is complete: status 2xx, no network error, no
+// more than its cap, every byte written and, when the server sent a
+// Content-Length, exactly that many bytes. An incomplete file is left for the
+// caller to delete. The object deletes itself afterwards.
 class Download : public QObject {
   Q_OBJECT
  public:
-  Download(QNetworkReply* reply, const QString& path, QObject* parent);
+  Download(QNetworkReply* reply, const QString& path, qint64 maxBytes, QObject* parent);
   // Stops the transfer; `finished(false)` follows.
   void abort();
  signals:
@@ -46,8 +57,10 @@ class Download : public QObject {
 
   QPointer<QNetworkReply> reply_;
   QFile file_;
+  qint64 maxBytes_;
   qint64 received_ = 0;
   bool writeFailed_ = false;
+  bool tooLong_ = false;
 };
 
 class Http : public QObject {
@@ -59,9 +72,11 @@ class Http : public QObject {
   explicit Http(QObject* parent = nullptr);
   void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
 
-  Fetch* fetch(const QUrl& url);
+  // Each request names the most bytes its answer may have: reading stops
+  // there and the request fails, so no answer can exhaust memory or disk.
+  Fetch* fetch(const QUrl& url, qint64 maxBytes);
   // Creates or truncates `path` and writes the resource into it.
-  Download* download(const QUrl& url, const QString& path);
+  Download* download(const QUrl& url, const QString& path, qint64 maxBytes);
 
  private:
   QNetworkRequest request(const QUrl& url) const;

@@ -44,7 +44,7 @@ void RecordStore::update() {
     emit updated(UpdateResult::Offline);
     return;
   }
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)));
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)), maxAnswerBytes_);
   connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
     emit checking();
     emit updated(store(answer));

@@ -36,6 +36,9 @@ class RecordStore : public QObject {
   // An answer of exactly this many bytes (up to its first zero byte) is the
   // server's known error answer.
   static constexpr int kRefusedLength = 1308;
+  // Far above any real history (a few hundred KiB); a longer answer is
+  // refused without being read further.
+  static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 
   enum class UpdateResult {
     Offline,      // kOffline; files unchanged
@@ -68,6 +71,8 @@ class RecordStore : public QObject {
   // that deciphers to record lines.
   void update();
   RestoreResult restore() const;
+  // Tests put a small cap here instead of sending 64 MiB.
+  void setMaxAnswerBytes(qint64 maxBytes) { maxAnswerBytes_ = maxBytes; }
 
  signals:
   void checking();
@@ -81,6 +86,7 @@ class RecordStore : public QObject {
   std::string key_;
   Http& http_;
   std::function<bool()> isOnline_;
+  qint64 maxAnswerBytes_ = kMaxAnswerBytes;
 };
 
 }  // namespace zanpo

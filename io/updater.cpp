@@ -20,7 +20,7 @@ Updater::Updater(ProgramDir directory, QString server, QString runningExecutable
       publicKey_(std::move(publicKey)) {}
 
 void Updater::checkVersion() {
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)));
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)), kMaxVersionFileBytes);
   connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
     const VersionFile version = parseVersionFile(std::string_view(answer.constData(), answer.size()));
     const bool newer = isNewerBuild(version.buildDate);
@@ -38,7 +38,7 @@ void Updater::download() {
     emit downloadFinished(false);
     return;
   }
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kManifestPath)));
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kManifestPath)), kMaxManifestBytes);
   connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
     const std::optional<UpdateManifest> manifest = ok ? acceptedManifest(answer) : std::nullopt;
     if (manifest)
@@ -57,14 +57,15 @@ std::optional<UpdateManifest> Updater::acceptedManifest(const QByteArray& answer
   // The signature vouches for these words, so an old signed build cannot be
   // offered under a newer date: the signed build must be the one the version
   // file offered, which the check accepted only when later than this one.
-  if (manifest->product != kUpdateProduct || manifest->build != newBuildDate_.toStdString())
+  if (manifest->product != kUpdateProduct || manifest->build != newBuildDate_.toStdString() ||
+      manifest->length > quint64(kMaxExecutableBytes))
     return std::nullopt;
   return manifest;
 }
 
 void Updater::downloadExecutable(const UpdateManifest& manifest) {
-  Download* download =
-      http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)), directory_.file(kDownloadName));
+  Download* download = http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)),
+                                      directory_.file(kDownloadName), qint64(manifest.length));
   connect(download, &Download::progress, this, &Updater::downloadProgress);
   connect(download, &Download::finished, this, [this, manifest](bool complete) {
     if (complete)

@@ -24,6 +24,11 @@ class Updater : public QObject {
   // The maker's signed word on what the executable is (core/version/update_manifest.h).
   static constexpr const char* kManifestPath = "/soft/Zanpo.exe.manifest";
   static constexpr const char* kDownloadName = "Zanpo.exe.tmp";
+  // The most each answer may hold; a longer one is a failed answer. The
+  // executable may not be longer than its manifest says either.
+  static constexpr qint64 kMaxVersionFileBytes = 4 * 1024;
+  static constexpr qint64 kMaxManifestBytes = 4 * 1024;
+  static constexpr qint64 kMaxExecutableBytes = 256 * 1024 * 1024;
   static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
   // What the update page shows when a download is incomplete or not signed
   // by the maker: the file is gone and nothing will be installed.

@@ -109,6 +109,19 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
   }
 }
 
+// A small cap stands in for 64 MiB: an answer over it is refused and
+// nothing changes; one at the cap is stored.
+TEST_F(RecordStoreTest, AnAnswerOverTheCapChangesNothing) {
+  place(kOld, {});
+  RecordStore records = store();
+  records.setMaxAnswerBytes(kNew.size() - 1);
+  EXPECT_EQ(update(records, Response::ok(kNew)), Result::Refused);
+  expectFiles(kOld, {});
+  records.setMaxAnswerBytes(kNew.size());
+  EXPECT_EQ(update(records, Response::ok(kNew)), Result::Replaced);
+  expectFiles(kNew, kOld);
+}
+
 TEST_F(RecordStoreTest, InterruptedWritesLoseNothing) {
   struct Case {
     const char* name;

@@ -131,6 +131,22 @@ TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenItIsWhatTheMakerSignedForTheOfferedBui
   }
 }
 
+// Caps: a version file too long to be one is a failed answer, and an
+// executable longer than any build is never downloaded.
+TEST_F(UpdaterTest, AnswersLongerThanTheyCanBeAreRefused) {
+  const QByteArray longNotes = "20150301 " + QByteArray(Updater::kMaxVersionFileBytes, 'n') + "\n";
+  EXPECT_FALSE(check(longNotes).value(0).toBool());
+
+  ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
+  const int requestsBefore = server.requestCount(Updater::kExecutablePath);
+  const std::string signedPart =
+      manifestSignedPart("20150301", std::uint64_t(Updater::kMaxExecutableBytes) + 1, std::string(32, 'h'));
+  const QByteArray huge = QByteArray::fromStdString(
+      manifestText(signedPart, maker.sign(QByteArray::fromStdString(signedPart)).toStdString()));
+  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(huge)));
+  EXPECT_EQ(server.requestCount(Updater::kExecutablePath), requestsBefore);
+}
+
 TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
   ASSERT_FALSE(check("20150208 1.A\n").value(0).toBool());
   EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.manifest("20150208", kNewProgram))));
