@@ -23,9 +23,17 @@ bool declaresMoreThan(QNetworkReply* reply, qint64 maxBytes) {
 
 }  // namespace
 
-Fetch::Fetch(QNetworkReply* reply, qint64 maxBytes, QObject* parent)
+Fetch::Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* parent)
     : QObject(parent), reply_(reply), maxBytes_(maxBytes) {
   reply->setParent(this);
+  auto* deadline = new QTimer(this);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, this, [this] {
+    late_ = true;
+    reply_->abort();
+  });
+  connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+  deadline->start(deadlineMs);
   reply->setReadBufferSize(kReadBufferBytes);
   connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
     if (!declaresMoreThan(reply_, maxBytes_)) return;
@@ -48,14 +56,25 @@ void Fetch::readAvailable() {
 
 void Fetch::end() {
   readAvailable();
-  const bool ok = succeeded(reply_) && !tooLong_;
+  const bool ok = succeeded(reply_) && !tooLong_ && !late_;
   emit finished(ok, ok ? body_ : QByteArray());
   deleteLater();
 }
 
-Download::Download(QNetworkReply* reply, const QString& path, qint64 maxBytes, QObject* parent)
+Download::Download(QNetworkReply* reply, const QString& path, qint64 maxBytes, MinimumRate rate, QObject* parent)
     : QObject(parent), reply_(reply), file_(path), maxBytes_(maxBytes) {
   reply->setParent(this);
+  auto* window = new QTimer(this);
+  connect(window, &QTimer::timeout, this, [this, minimum = rate.bytes] {
+    if (received_ - receivedBeforeWindow_ >= minimum) {
+      receivedBeforeWindow_ = received_;
+      return;
+    }
+    tooSlow_ = true;
+    reply_->abort();
+  });
+  connect(reply, &QNetworkReply::finished, window, &QTimer::stop);
+  window->start(rate.windowMs);
   reply->setReadBufferSize(kReadBufferBytes);
   connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
     if (!declaresMoreThan(reply_, maxBytes_)) return;
@@ -98,7 +117,7 @@ void Download::end() {
   file_.close();
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   const bool lengthMatches = !length.isValid() || length.toLongLong() == received_;
-  emit finished(succeeded(reply_) && !writeFailed_ && !tooLong_ && lengthMatches);
+  emit finished(succeeded(reply_) && !writeFailed_ && !tooLong_ && !tooSlow_ && lengthMatches);
   deleteLater();
 }
 
@@ -114,11 +133,11 @@ QNetworkRequest Http::request(const QUrl& url) const {
 }
 
 Fetch* Http::fetch(const QUrl& url, qint64 maxBytes) {
-  return new Fetch(manager_.get(request(url)), maxBytes, this);
+  return new Fetch(manager_.get(request(url)), maxBytes, fetchDeadlineMs_, this);
 }
 
 Download* Http::download(const QUrl& url, const QString& path, qint64 maxBytes) {
-  return new Download(manager_.get(request(url)), path, maxBytes, this);
+  return new Download(manager_.get(request(url)), path, maxBytes, minimumRate_, this);
 }
 
 QUrl resourceUrl(const QString& server, const QString& path) {

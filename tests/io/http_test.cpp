@@ -120,6 +120,37 @@ TEST_F(HttpTest, AnAnswerLongerThanItsCapFails) {
   }
 }
 
+// A byte every 20 ms never looks silent to the 300 ms transfer timeout; the
+// overall deadline and the minimum rate end it all the same.
+TEST_F(HttpTest, ATricklingServerFailsAtTheDeadlineOrBelowTheMinimumRate) {
+  server.serve(QStringLiteral("/r"), Response::trickled(QByteArray(200, 't'), 20));
+  http.setFetchDeadline(400);
+  Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")), kRoomyCap);
+  QSignalSpy fetched(fetch, &Fetch::finished);
+  EXPECT_EQ(test::waitFor(fetched).value(0).toBool(), false);
+
+  http.setMinimumRate({100, 300});  // the trickle brings about 15 bytes per window
+  Download* download =
+      http.download(resourceUrl(server.address(), QStringLiteral("/r")), dir.filePath(QStringLiteral("d")), kRoomyCap);
+  QSignalSpy downloaded(download, &Download::finished);
+  EXPECT_EQ(test::waitFor(downloaded).value(0).toBool(), false);
+}
+
+// Slow but steady enough, and within the deadline: both succeed.
+TEST_F(HttpTest, ASlowServerWithinTheLimitsSucceeds) {
+  server.serve(QStringLiteral("/r"), Response::trickled(QByteArray(40, 't'), 10));
+  http.setFetchDeadline(5000);
+  Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")), kRoomyCap);
+  QSignalSpy fetched(fetch, &Fetch::finished);
+  EXPECT_EQ(test::waitFor(fetched).value(0).toBool(), true);
+
+  http.setMinimumRate({1, 200});  // the trickle brings about 20 bytes per window
+  Download* download =
+      http.download(resourceUrl(server.address(), QStringLiteral("/r")), dir.filePath(QStringLiteral("d")), kRoomyCap);
+  QSignalSpy downloaded(download, &Download::finished);
+  EXPECT_EQ(test::waitFor(downloaded).value(0).toBool(), true);
+}
+
 TEST(ResourceUrl, JoinsServerAndPathWithOneSlash) {
   for (const char* server : {"https://h.example", "https://h.example/", "https://h.example//"})
     EXPECT_EQ(resourceUrl(QString::fromUtf8(server), QStringLiteral("/soft/x.txt")),

@@ -17,6 +17,8 @@ struct Response {
   qint64 declaredLength = -1;
   // Accepts the request and never answers.
   bool silent = false;
+  // When set, the body follows the headers one byte per this many ms.
+  int msPerByte = 0;
 
   static Response ok(QByteArray body) { return {200, std::move(body)}; }
   static Response withStatus(int code, QByteArray body) { return {code, std::move(body)}; }
@@ -25,6 +27,7 @@ struct Response {
     return {200, std::move(body), declared};
   }
   static Response slow() { return {200, {}, -1, true}; }
+  static Response trickled(QByteArray body, int msPerByte) { return {200, std::move(body), -1, false, msPerByte}; }
 };
 
 // A typical HTML error page of a web server.
@@ -43,6 +46,7 @@ class TestServer : public QObject {
 
  private:
   void answer(class QTcpSocket* socket);
+  static void trickle(class QTcpSocket* socket, const QByteArray& body, int msPerByte);
 
   QTcpServer server_;
   QHash<QString, Response> responses_;
