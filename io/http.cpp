@@ -21,6 +21,18 @@ bool declaresMoreThan(QNetworkReply* reply, qint64 maxBytes) {
   return length.isValid() && length.toLongLong() > maxBytes;
 }
 
+// Refuses an answer whose declared length is over the cap before any of its
+// body is read. The abort waits for the event loop: Qt does not expect one
+// from inside its own header signal.
+void refuseDeclaredOverCap(QObject* context, QNetworkReply* reply, qint64 maxBytes, bool* tooLong) {
+  reply->setReadBufferSize(kReadBufferBytes);
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [=] {
+    if (!declaresMoreThan(reply, maxBytes)) return;
+    *tooLong = true;
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+  });
+}
+
 }  // namespace
 
 Fetch::Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* parent)
@@ -34,12 +46,7 @@ Fetch::Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* par
   });
   connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
   deadline->start(deadlineMs);
-  reply->setReadBufferSize(kReadBufferBytes);
-  connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-    if (!declaresMoreThan(reply_, maxBytes_)) return;
-    tooLong_ = true;
-    reply_->abort();
-  });
+  refuseDeclaredOverCap(this, reply, maxBytes, &tooLong_);
   connect(reply, &QNetworkReply::readyRead, this, &Fetch::readAvailable);
   connect(reply, &QNetworkReply::finished, this, &Fetch::end);
 }
@@ -75,12 +82,7 @@ Download::Download(QNetworkReply* reply, const QString& path, qint64 maxBytes, M
   });
   connect(reply, &QNetworkReply::finished, window, &QTimer::stop);
   window->start(rate.windowMs);
-  reply->setReadBufferSize(kReadBufferBytes);
-  connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-    if (!declaresMoreThan(reply_, maxBytes_)) return;
-    tooLong_ = true;
-    reply_->abort();
-  });
+  refuseDeclaredOverCap(this, reply, maxBytes, &tooLong_);
   connect(reply, &QNetworkReply::readyRead, this, &Download::writeAvailable);
   connect(reply, &QNetworkReply::downloadProgress, this, &Download::progress);
   connect(reply, &QNetworkReply::finished, this, &Download::end);
