@@ -42,7 +42,8 @@ class RecordStore : public QObject {
 
   enum class UpdateResult {
     Offline,      // kOffline; files unchanged
-    Refused,      // kFetchFailed: empty, 1308 bytes, failed, or not record lines; files unchanged
+    Refused,      // kFetchFailed: empty, 1308 bytes, failed, too long, not all record
+                  // lines, or ending before the current file; files unchanged
     WriteFailed,  // kWriteFailed; files unchanged
     Replaced,     // the record file holds the answer; the page reloads and says
                   // kUpdated or kLatest after comparing the last draw
@@ -68,7 +69,8 @@ class RecordStore : public QObject {
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline). A backup
   // is made only when none exists; the file is replaced only by an answer
-  // that deciphers to record lines.
+  // whose every line is a record line and whose newest draw is not older
+  // than the current file's.
   void update();
   RestoreResult restore() const;
   // Tests put a small cap here instead of sending 64 MiB.
