@@ -120,35 +120,36 @@ TEST_F(HttpTest, AnAnswerLongerThanItsCapFails) {
   }
 }
 
-// A byte every 20 ms never looks silent to the 300 ms transfer timeout; the
-// overall deadline and the minimum rate end it all the same.
-TEST_F(HttpTest, ATricklingServerFailsAtTheDeadlineOrBelowTheMinimumRate) {
-  server.serve(QStringLiteral("/r"), Response::trickled(QByteArray(200, 't'), 20));
-  http.setFetchDeadline(400);
-  Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")), kRoomyCap);
-  QSignalSpy fetched(fetch, &Fetch::finished);
-  EXPECT_EQ(test::waitFor(fetched).value(0).toBool(), false);
-
-  http.setMinimumRate({100, 300});  // the trickle brings about 15 bytes per window
-  Download* download =
-      http.download(resourceUrl(server.address(), QStringLiteral("/r")), dir.filePath(QStringLiteral("d")), kRoomyCap);
-  QSignalSpy downloaded(download, &Download::finished);
-  EXPECT_EQ(test::waitFor(downloaded).value(0).toBool(), false);
-}
-
-// Slow but steady enough, and within the deadline: both succeed.
-TEST_F(HttpTest, ASlowServerWithinTheLimitsSucceeds) {
-  server.serve(QStringLiteral("/r"), Response::trickled(QByteArray(40, 't'), 10));
-  http.setFetchDeadline(5000);
-  Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")), kRoomyCap);
-  QSignalSpy fetched(fetch, &Fetch::finished);
-  EXPECT_EQ(test::waitFor(fetched).value(0).toBool(), true);
-
-  http.setMinimumRate({1, 200});  // the trickle brings about 20 bytes per window
-  Download* download =
-      http.download(resourceUrl(server.address(), QStringLiteral("/r")), dir.filePath(QStringLiteral("d")), kRoomyCap);
-  QSignalSpy downloaded(download, &Download::finished);
-  EXPECT_EQ(test::waitFor(downloaded).value(0).toBool(), true);
+// A server that trickles a byte at a time never looks silent to the 300 ms
+// transfer timeout: only a fetch's overall deadline and a download's minimum
+// rate end it. Slow but within both, it succeeds.
+TEST_F(HttpTest, SlowAnswersFailPastTheDeadlineOrBelowTheMinimumRate) {
+  struct SlowCase {
+    const char* name;
+    Response response;
+    int fetchDeadlineMs;
+    MinimumRate rate;
+    bool ok;
+  };
+  const SlowCase cases[] = {
+      // About 15 bytes per 300 ms window, 4 s in all.
+      {"trickling", Response::trickled(QByteArray(200, 't'), 20), 400, {100, 300}, false},
+      // About 20 bytes per 200 ms window, 0.4 s in all.
+      {"slow but steady", Response::trickled(QByteArray(40, 't'), 10), 5000, {1, 200}, true},
+  };
+  for (const SlowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.serve(QStringLiteral("/r"), c.response);
+    http.setFetchDeadline(c.fetchDeadlineMs);
+    http.setMinimumRate(c.rate);
+    Fetch* fetch = http.fetch(resourceUrl(server.address(), QStringLiteral("/r")), kRoomyCap);
+    QSignalSpy fetched(fetch, &Fetch::finished);
+    EXPECT_EQ(test::waitFor(fetched).value(0).toBool(), c.ok);
+    Download* download = http.download(resourceUrl(server.address(), QStringLiteral("/r")),
+                                       dir.filePath(QStringLiteral("d")), kRoomyCap);
+    QSignalSpy downloaded(download, &Download::finished);
+    EXPECT_EQ(test::waitFor(downloaded).value(0).toBool(), c.ok);
+  }
 }
 
 TEST(ResourceUrl, JoinsServerAndPathWithOneSlash) {
