@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The text as if already deciphered, so that the fuzzer steers the lines;
   // and the same bytes as a stored file, through the cipher.
   const zanpo::RecordLines lines = zanpo::splitRecordText(text);
-  zanpo::looksLikeRecordLines(text);
+  zanpo::isRecordText(text);
+  zanpo::endsBefore(lines, zanpo::splitRecordText(query));
   zanpo::readRecordFile(text);
   for (std::size_t i = 0; i < lines.size(); ++i)
     zanpo::recordRow(lines[i], static_cast<int>(i + 1), true, zanpo::RecordGrid::Main);
