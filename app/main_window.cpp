@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +25,7 @@
 #include "app/window_placement.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
+#include "io/online.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -35,6 +35,7 @@ constexpr QSize kWindowSize(850, 670);
 constexpr QRect kPageArea(30, 97, 790, 543);
 constexpr int kNavigationTop = 34;
 constexpr int kTitleTop = 82;
+constexpr int kUpdateCheckDelayMs = 5000;
 
 // The full-page background label of each page; the update page has none.
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
@@ -42,12 +43,13 @@ constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
 
 }  // namespace
 
-MainWindow::MainWindow(const ProgramDir& dir, Question question)
+MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
     : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
-  buildPages(dir);
+  buildPages(dir, updateTrust);
+  wireUpdate();
   mirrorNavigation();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(centredTopLeft(size(), screen->availableGeometry()));
@@ -73,12 +75,12 @@ void MainWindow::buildTitleStrip() {
   auto* minimise = new PictureButton("图形按钮_最小化", {737, 1, 26, 20}, &minimisePicture, this);
   minimise->setFocusPolicy(Qt::NoFocus);
   connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
-  auto* close = new PictureButton("图形按钮_关闭", {798, 1, 45, 20}, &closePicture, this);
-  close->setFocusPolicy(Qt::NoFocus);
-  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+  closeButton_ = new PictureButton("图形按钮_关闭", {798, 1, 45, 20}, &closePicture, this);
+  closeButton_->setFocusPolicy(Qt::NoFocus);
+  connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::buildPages(const ProgramDir& dir) {
+void MainWindow::buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust) {
   pages_ = new QStackedWidget(this);
   pages_->setObjectName("AAAAA高级选择夹");
   pages_->setGeometry(kPageArea);
@@ -92,6 +94,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
+  update_ = new UpdatePage(dir, settingsFile.server(), updateTrust, pages_);
   for (int index = 0; index < kPageCount; ++index) {
     QWidget* page = index == 0   ? picking_
                     : index == 1 ? statistics_
@@ -102,6 +105,7 @@ void MainWindow::buildPages(const ProgramDir& dir) {
                     : index == 6 ? new AttributesPage(pages_)
                     : index == 7 ? settings_
                     : index == 8 ? help_
+                    : index == kUpdatePageIndex ? update_
                                  : new QWidget(pages_);
     if (const char* name = kPageBackgrounds[index]) {
       auto* background = new QLabel(page);
@@ -112,10 +116,6 @@ void MainWindow::buildPages(const ProgramDir& dir) {
     }
     pages_->addWidget(page);
   }
-  auto* update = new QGroupBox(QStringLiteral("在线更新"), pages_->widget(9));
-  update->setObjectName("Z分组框_自动更新");
-  update->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
   connect(picking_, &PickingPage::resultCopied, this,
           [this](const QString& report) { offerReportToMemo(report, 1); });
@@ -129,6 +129,42 @@ void MainWindow::buildPages(const ProgramDir& dir) {
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
   connect(settings_, &SettingsPage::recordDetailLoaded, records_, &RecordsPage::setDetailed);
+}
+
+MainWindow::~MainWindow() { update_->swapAtExit(); }
+
+// Once per run, a moment after start, so that the window is up first.
+void MainWindow::wireUpdate() {
+  auto* check = new QTimer(this);
+  check->setObjectName("AA时钟");
+  check->setSingleShot(true);
+  connect(check, &QTimer::timeout, this, [this] {
+    if (isProbablyOnline()) update_->checkVersion();
+  });
+  check->start(kUpdateCheckDelayMs);
+
+  connect(update_, &UpdatePage::newerBuildOffered, this, [this] {
+    selectPageIndex(kUpdatePageIndex);
+    setNavigationEnabled(false);
+  });
+  connect(update_, &UpdatePage::cancelled, this, [this] {
+    setNavigationEnabled(true);
+    selectPageIndex(0);
+  });
+  connect(update_, &UpdatePage::downloadStarted, this, [this] { closeButton_->setEnabled(false); });
+  connect(update_, &UpdatePage::downloadFailed, this, [this] { closeButton_->setEnabled(true); });
+  // Queued: the window ends from the event loop, not from inside the
+  // downloader's signal.
+  connect(update_, &UpdatePage::downloadVerified, this, &MainWindow::endForUpdate, Qt::QueuedConnection);
+}
+
+// The close asks about a modified memo first, as every close does; the swap
+// runs when the window is destroyed.
+void MainWindow::endForUpdate() {
+  closeButton_->setEnabled(true);
+  if (close()) return;
+  setNavigationEnabled(true);
+  update_->showWaitingForClose();
 }
 
 void MainWindow::startUp() {
@@ -150,7 +186,7 @@ void MainWindow::startUp() {
 // The web engine starts only once the window has been painted, so that its
 // start never holds up the first sight of the window.
 void MainWindow::loadSoftwarePageOncePainted() {
-  if (startedUp_ && painted_) picking_->loadSoftwarePage(SettingsFile(dir_.file(SettingsFile::kFileName)).server());
+  if (startedUp_ && painted_) picking_->loadSoftwarePage(SettingsFile(dir_).server());
 }
 
 void MainWindow::attachTooltips() {

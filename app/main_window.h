@@ -7,6 +7,7 @@
 
 #include "app/navigation.h"
 #include "app/widgets/opened_web_pages.h"
+#include "app/pages/update_page.h"
 #include "app/widgets/question.h"
 #include "core/picking/kill_state.h"
 #include "io/program_dir.h"
@@ -29,7 +30,11 @@ class StatisticsPage;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion());
+  explicit MainWindow(const ProgramDir& dir, Question question = messageBoxQuestion(),
+                      const UpdateTrust& updateTrust = UpdateTrust::ofThisProgram());
+  // Every end of the window, the one after an update download included, runs
+  // the executable swap.
+  ~MainWindow() override;
 
   // Settings, then the window is shown, then memo, tooltips and today's
   // draw date; run once. The picking page's web view follows after the
@@ -53,7 +58,9 @@ class MainWindow : public QWidget {
 
  private:
   void buildTitleStrip();
-  void buildPages(const ProgramDir& dir);
+  void buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust);
+  void wireUpdate();
+  void endForUpdate();
   void mirrorNavigation();
   void refreshTitle();
   void pointerOver(int button);
@@ -84,6 +91,8 @@ class MainWindow : public QWidget {
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;
+  UpdatePage* update_ = nullptr;
+  PictureButton* closeButton_ = nullptr;
   QPoint dragOffset_;
   bool dragging_ = false;
 };

@@ -95,6 +95,16 @@ void BM_BuildAllRows(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAllRows)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
+// What an update checks before it stores a server's answer: decipher, every
+// line a record line. 200000 lines is about 9 MiB, far below the 64 MiB cap.
+void BM_CheckRecordAnswer(benchmark::State& state) {
+  const std::string bytes = fileOf(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(zanpo::isRecordText(zanpo::recordCipher(bytes)));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_CheckRecordAnswer)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 // Decipher, split and build every detailed row.
 void BM_ReadAndBuildAllRows(benchmark::State& state) {
   const std::string& bytes = fileOf(lineCountOf(state));

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zanpo::RecordLines lines = zanpo::splitRecordText(text);
   const std::vector<std::string_view> expected = plainSplit(text);
   if (!std::equal(lines.begin(), lines.end(), expected.begin(), expected.end())) std::abort();
-  zanpo::looksLikeRecordLines(text);
+  zanpo::isRecordText(text);
+  zanpo::endsBefore(lines, zanpo::splitRecordText(query));
   buildEveryRow(lines);
   buildEveryRow(zanpo::readRecordFile(text));
   for (bool next : {false, true}) {

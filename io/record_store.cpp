@@ -44,7 +44,7 @@ void RecordStore::update() {
     emit updated(UpdateResult::Offline);
     return;
   }
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)));
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)), maxAnswerBytes_);
   connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
     emit checking();
     emit updated(store(answer));
@@ -55,8 +55,10 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   const qsizetype zero = answer.indexOf('\0');
   const qsizetype textLength = zero < 0 ? answer.size() : zero;
   if (textLength == 0 || textLength == kRefusedLength) return UpdateResult::Refused;
-  // An error page or a foreign file would otherwise replace good records.
-  if (!looksLikeRecordLines(recordCipher(view(answer), key_))) return UpdateResult::Refused;
+  // An error page, a foreign file or good lines followed by anything else
+  // would otherwise replace good records; so would a history cut short.
+  const std::string deciphered = recordCipher(view(answer), key_);
+  if (!isRecordText(deciphered) || endsBefore(splitRecordText(deciphered), read())) return UpdateResult::Refused;
 
   bool madeBackup = false;
   if (!QFile::exists(backupPath()) && exists()) {

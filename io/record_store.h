@@ -36,10 +36,14 @@ class RecordStore : public QObject {
   // An answer of exactly this many bytes (up to its first zero byte) is the
   // server's known error answer.
   static constexpr int kRefusedLength = 1308;
+  // Far above any real history (a few hundred KiB); a longer answer is
+  // refused without being read further.
+  static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 
   enum class UpdateResult {
     Offline,      // kOffline; files unchanged
-    Refused,      // kFetchFailed: empty, 1308 bytes, failed, or not record lines; files unchanged
+    Refused,      // kFetchFailed: empty, 1308 bytes, failed, too long, not all record
+                  // lines, or ending before the current file; files unchanged
     WriteFailed,  // kWriteFailed; files unchanged
     Replaced,     // the record file holds the answer; the page reloads and says
                   // kUpdated or kLatest after comparing the last draw
@@ -65,9 +69,12 @@ class RecordStore : public QObject {
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline). A backup
   // is made only when none exists; the file is replaced only by an answer
-  // that deciphers to record lines.
+  // whose every line is a record line and whose newest draw is not older
+  // than the current file's.
   void update();
   RestoreResult restore() const;
+  // Tests put a small cap here instead of sending 64 MiB.
+  void setMaxAnswerBytes(qint64 maxBytes) { maxAnswerBytes_ = maxBytes; }
 
  signals:
   void checking();
@@ -81,6 +88,7 @@ class RecordStore : public QObject {
   std::string key_;
   Http& http_;
   std::function<bool()> isOnline_;
+  qint64 maxAnswerBytes_ = kMaxAnswerBytes;
 };
 
 }  // namespace zanpo

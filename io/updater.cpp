@@ -5,6 +5,7 @@
 
 #include "core/version/version_file.h"
 #include "io/atomic_file.h"
+#include "io/file_digest.h"
 #include "io/http.h"
 
 namespace zanpo {
@@ -19,7 +20,7 @@ Updater::Updater(ProgramDir directory, QString server, QString runningExecutable
       publicKey_(std::move(publicKey)) {}
 
 void Updater::checkVersion() {
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)));
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)), kMaxVersionFileBytes);
   connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
     const VersionFile version = parseVersionFile(std::string_view(answer.constData(), answer.size()));
     const bool newer = isNewerBuild(version.buildDate);
@@ -37,24 +38,50 @@ void Updater::download() {
     emit downloadFinished(false);
     return;
   }
-  Download* download =
-      http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)), directory_.file(kDownloadName));
-  connect(download, &Download::progress, this, &Updater::downloadProgress);
-  connect(download, &Download::finished, this, [this](bool complete) {
-    if (complete)
-      verifyDownload();
+  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kManifestPath)), kMaxManifestBytes);
+  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
+    const std::optional<UpdateManifest> manifest = ok ? acceptedManifest(answer) : std::nullopt;
+    if (manifest)
+      downloadExecutable(*manifest);
     else
       finishDownload(false);
   });
 }
 
-void Updater::verifyDownload() {
-  Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kSignaturePath)));
-  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& signature) {
-    QFile downloaded(directory_.file(kDownloadName));
-    finishDownload(ok && downloaded.open(QIODevice::ReadOnly) &&
-                   verifySignature(downloaded.readAll(), signature, publicKey_));
+std::optional<UpdateManifest> Updater::acceptedManifest(const QByteArray& answer) const {
+  std::optional<UpdateManifest> manifest = parseUpdateManifest(std::string_view(answer.constData(), answer.size()));
+  if (!manifest ||
+      !verifySignature(QByteArray::fromStdString(manifest->signedPart),
+                       QByteArray::fromStdString(manifest->signature), publicKey_))
+    return std::nullopt;
+  // The signature vouches for these words, so an old signed build cannot be
+  // offered under a newer date: the signed build must be the one the version
+  // file offered, which the check accepted only when later than this one.
+  if (manifest->product != kUpdateProduct || manifest->build != newBuildDate_.toStdString() ||
+      manifest->length > quint64(kMaxExecutableBytes))
+    return std::nullopt;
+  return manifest;
+}
+
+void Updater::downloadExecutable(const UpdateManifest& manifest) {
+  Download* download = http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)),
+                                      directory_.file(kDownloadName), qint64(manifest.length));
+  connect(download, &Download::progress, this, &Updater::downloadProgress);
+  connect(download, &Download::finished, this, [this, manifest](bool complete) {
+    if (complete)
+      verifyDownload(manifest);
+    else
+      finishDownload(false);
   });
+}
+
+void Updater::verifyDownload(const UpdateManifest& manifest) {
+  auto* digest = new FileDigest(directory_.file(kDownloadName), this);
+  connect(digest, &FileDigest::finished, this,
+          [this, manifest](bool ok, qint64 length, const QByteArray& sha256) {
+            finishDownload(ok && quint64(length) == manifest.length &&
+                           sha256 == QByteArray::fromStdString(manifest.sha256));
+          });
 }
 
 void Updater::finishDownload(bool verified) {

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "core/version/update_manifest.h"
 
 #include "io/program_dir.h"
 #include "io/signature.h"
@@ -18,8 +21,14 @@ class Updater : public QObject {
  public:
   static constexpr const char* kVersionPath = "/soft/tmwinup.txt";
   static constexpr const char* kExecutablePath = "/soft/Zanpo.exe";
-  static constexpr const char* kSignaturePath = "/soft/Zanpo.exe.sig";
+  // The maker's signed word on what the executable is (core/version/update_manifest.h).
+  static constexpr const char* kManifestPath = "/soft/Zanpo.exe.manifest";
   static constexpr const char* kDownloadName = "Zanpo.exe.tmp";
+  // The most each answer may hold; a longer one is a failed answer. The
+  // executable may not be longer than its manifest says either.
+  static constexpr qint64 kMaxVersionFileBytes = 4 * 1024;
+  static constexpr qint64 kMaxManifestBytes = 4 * 1024;
+  static constexpr qint64 kMaxExecutableBytes = 256 * 1024 * 1024;
   static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
   // What the update page shows when a download is incomplete or not signed
   // by the maker: the file is gone and nothing will be installed.
@@ -37,10 +46,12 @@ class Updater : public QObject {
   // none was found.
   const QString& newBuildDate() const { return newBuildDate_; }
 
-  // Downloads the new executable to "Zanpo.exe.tmp" and its signature; only
-  // after a check found a newer build. `downloadFinished` fires once: true
-  // when the file is complete and signed by the maker's key; otherwise the
-  // file has been deleted.
+  // Fetches the manifest, then downloads the new executable to
+  // "Zanpo.exe.tmp"; only after a check found a newer build.
+  // `downloadFinished` fires once: true when the manifest is signed by the
+  // maker's key, names this product and the build that the version file
+  // offered, and the file has the manifest's length and SHA-256; otherwise
+  // the file has been deleted.
   void download();
 
   // Run as the program ends: when this run downloaded and verified an
@@ -56,7 +67,9 @@ class Updater : public QObject {
   void downloadFinished(bool verified);
 
  private:
-  void verifyDownload();
+  std::optional<UpdateManifest> acceptedManifest(const QByteArray& answer) const;
+  void downloadExecutable(const UpdateManifest& manifest);
+  void verifyDownload(const UpdateManifest& manifest);
   void finishDownload(bool verified);
 
   ProgramDir directory_;

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/numbers/elements.h"
+#include "core/records/draw_record.h"
+#include "core/numbers/zodiac.h"
 #include "core/text/gb18030.h"
 
 namespace zanpo {
@@ -111,16 +114,65 @@ RecordLines readRecordFile(std::string_view fileBytes, std::string_view key) {
   return RecordLines::fromText(recordCipher(fileBytes, key));
 }
 
-bool looksLikeRecordLines(std::string_view deciphered) {
-  const std::string_view text = deciphered.substr(0, deciphered.find('\0'));
-  const std::string_view first = text.substr(0, text.find("\r\n"));
-  const auto digitsAt = [&](std::size_t from, std::size_t count) {
-    if (first.size() < from + count) return false;
-    for (std::size_t i = from; i < from + count; ++i)
-      if (first[i] < '0' || first[i] > '9') return false;
-    return true;
+namespace {
+
+bool digitsAt(std::string_view line, std::size_t from, std::size_t count) {
+  if (line.size() < from + count) return false;
+  for (std::size_t i = from; i < from + count; ++i)
+    if (line[i] < '0' || line[i] > '9') return false;
+  return true;
+}
+
+bool numberAt(std::string_view line, std::size_t from) {
+  if (!digitsAt(line, from, 2)) return false;
+  const int value = (line[from] - '0') * 10 + (line[from + 1] - '0');
+  return value >= 1 && value <= 49;
+}
+
+// The GB18030 bytes of each name: what a record line stores.
+template <typename Names>
+std::vector<std::string> storedForms(const Names& utf8Names) {
+  std::vector<std::string> forms;
+  for (std::string_view name : utf8Names) forms.push_back(utf8ToGb18030(name));
+  return forms;
+}
+
+bool isOneOf(std::string_view bytes, const std::vector<std::string>& forms) {
+  for (const std::string& form : forms)
+    if (bytes == form) return true;
+  return false;
+}
+
+constexpr std::size_t kShortestLine = 43;
+constexpr std::array<std::size_t, 7> kNumberPlaces = {17, 20, 23, 26, 29, 32, 35};  // 0-based
+
+}  // namespace
+
+bool isRecordLine(std::string_view line) {
+  if (line.size() < kShortestLine || !digitsAt(line, 0, 7) || !digitsAt(line, 8, 8)) return false;
+  for (std::size_t place : kNumberPlaces)
+    if (!numberAt(line, place)) return false;
+  static const std::vector<std::string> animals = storedForms(kTraditionalAnimals);
+  static const std::vector<std::string> elements = storedForms(kElements);
+  return isOneOf(line.substr(38, 2), animals) && isOneOf(line.substr(line.size() - 2), elements);
+}
+
+bool isRecordText(std::string_view deciphered) {
+  if (deciphered.find('\0') != std::string_view::npos) return false;
+  const RecordLines lines = splitRecordText(deciphered);
+  if (lines.empty()) return false;
+  for (const std::string& line : lines)
+    if (!isRecordLine(line)) return false;
+  return true;
+}
+
+bool endsBefore(const RecordLines& lines, const RecordLines& than) {
+  if (lines.empty() || than.empty()) return false;
+  const auto key = [](const std::string& line) {
+    const DrawRecord draw(line);
+    return std::pair(draw.drawDate(), draw.yearIssue());
   };
-  return digitsAt(0, 7) && digitsAt(8, 8);
+  return key(lines.back()) < key(than.back());
 }
 
 }  // namespace zanpo

@@ -102,10 +102,21 @@ RecordLines splitRecordText(std::string_view deciphered);
 // The enciphered file as stored, to lines (recordCipher, then splitRecordText).
 RecordLines readRecordFile(std::string_view fileBytes, std::string_view key = {});
 
-// Whether deciphered bytes look like record lines: the first line starts with
-// seven ASCII digits (year and issue) and holds eight ASCII digits (the draw
-// date) at bytes 9 to 16. Bytes deciphered with the wrong key, an error page
-// or an empty answer fail it.
-bool looksLikeRecordLines(std::string_view deciphered);
+// Whether one line is a whole draw record: year/issue and draw date in
+// digits, the six drawn Numbers and the special Number from 01 to 49 at their
+// places, a zodiac animal at bytes 39-40 and one of the five elements as its
+// last two bytes. Separators and the bytes between 41 and the element are
+// not looked at.
+bool isRecordLine(std::string_view line);
+
+// Whether deciphered bytes are a record file and nothing else: no zero byte,
+// at least one line, and every line a record line. An error page, a foreign
+// file, bytes deciphered with the wrong key, or good lines followed by
+// anything else fail it.
+bool isRecordText(std::string_view deciphered);
+
+// Whether the newest draw of `lines` (its last line) is older than the newest
+// of `than`, by draw date and then year/issue.
+bool endsBefore(const RecordLines& lines, const RecordLines& than);
 
 }  // namespace zanpo

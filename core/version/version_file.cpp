@@ -8,17 +8,13 @@ namespace {
 constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kNotesStart = 9;  // 0-based: byte 10
 
-bool isBuildDate(std::string_view text) {
-  if (text.size() != kDateLength) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
+<<<<<<< HEAD
 // A note is a short piece: only a missing converter fails on it, and then the
 // note shows a mark rather than passing for an empty item.
 std::string noteText(std::string_view gb) { return gb18030ToUtf8(gb).value_or("?"); }
 
+=======
+>>>>>>> update
 // Splits at '@' without ever looking inside a double-byte character: 0x40 is
 // also a valid GBK trail byte.
 std::vector<std::string> splitNotes(std::string_view gb) {
@@ -34,6 +30,13 @@ std::vector<std::string> splitNotes(std::string_view gb) {
 }
 
 }  // namespace
+
+bool isBuildDate(std::string_view text) {
+  if (text.size() != kDateLength) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 VersionFile parseVersionFile(std::string_view bytes) {
   const std::string_view text = bytes.substr(0, bytes.find('\0'));

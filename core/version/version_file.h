@@ -24,6 +24,9 @@ struct VersionFile {
 // piece after the last "@" is not.
 VersionFile parseVersionFile(std::string_view bytes);
 
+// Eight ASCII digits: the only form of a build date that is ever used.
+bool isBuildDate(std::string_view text);
+
 // True exactly when `buildDate` is eight ASCII digits naming a later build
 // than `current`.
 bool isNewerBuild(std::string_view buildDate, std::string_view current = kBuildDate);

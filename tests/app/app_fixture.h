@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/main_window.h"
@@ -23,8 +24,10 @@ struct AppFixture {
   ScriptedQuestions questions;
   std::unique_ptr<MainWindow> window;
 
-  // Writes the settings and memo files first when they are given.
-  explicit AppFixture(const QString& settingsIni = {}, const QString& memo = {}) {
+  // Writes the settings and memo files first when they are given. Updates
+  // replace "Zanpo" in the temporary directory, never the test itself, and
+  // are trusted only when signed with `updateKey`.
+  explicit AppFixture(const QString& settingsIni = {}, const QString& memo = {}, const QByteArray& updateKey = {}) {
     if (!settingsIni.isNull()) writeFile("Zanpo.ini", settingsIni);
     if (!memo.isNull()) writeFile("备忘录.txt", memo);
     window = std::make_unique<MainWindow>(ProgramDir(dir.path()), [this](QWidget* parent, const QString& text,
@@ -32,7 +35,9 @@ struct AppFixture {
       questions.asked << text;
       questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       return questions.answer;
-    });
+    }, UpdateTrust{path("Zanpo"), updateKey});
+    // No version check against the real server while a test runs.
+    find<QTimer>("AA时钟")->stop();
     window->startUp();
   }
 

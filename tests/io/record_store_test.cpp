@@ -74,6 +74,11 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
   // not save a 1308-byte answer.
   const QByteArray length1308ThenZero = length1308 + QByteArray(1, '\0') + "more";
   const QByteArray foreign = test::recordAnswer(500, "2015018", recordKey("另一个密钥"));
+  const std::string goodLine = recordCipher(kNew.toStdString()).substr(0, 45);
+  const auto enciphered = [](const std::string& text) { return QByteArray::fromStdString(recordCipher(text)); };
+  const QByteArray thenHtml = enciphered(goodLine + test::htmlErrorPage().toStdString());
+  const QByteArray thenZeros = enciphered(goodLine + std::string(300, '\0'));
+  const QByteArray sameNewest = test::recordAnswer(700, "2015018");
   struct Case {
     const char* name;
     bool online;
@@ -97,6 +102,10 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
       {"answer cut short", true, Response::cutShort(kNew), kOld, {}, Result::Refused, kOld, {}},
       {"silent server", true, Response::slow(), kOld, {}, Result::Refused, kOld, {}},
       {"file for another key", true, Response::ok(foreign), kOld, {}, Result::Refused, kOld, {}},
+      {"good line then an HTML page", true, Response::ok(thenHtml), kOld, kBackup, Result::Refused, kOld, kBackup},
+      {"good line then zero bytes", true, Response::ok(thenZeros), kOld, {}, Result::Refused, kOld, {}},
+      {"history ending before the current file", true, Response::ok(kOld), kNew, {}, Result::Refused, kNew, {}},
+      {"same newest draw is stored", true, Response::ok(sameNewest), kNew, {}, Result::Replaced, sameNewest, kNew},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,6 +116,19 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
     EXPECT_EQ(checking, c.online ? 1 : 0);
     expectFiles(c.currentAfter, c.backupAfter);
   }
+}
+
+// A small cap stands in for 64 MiB: an answer over it is refused and
+// nothing changes; one at the cap is stored.
+TEST_F(RecordStoreTest, AnAnswerOverTheCapChangesNothing) {
+  place(kOld, {});
+  RecordStore records = store();
+  records.setMaxAnswerBytes(kNew.size() - 1);
+  EXPECT_EQ(update(records, Response::ok(kNew)), Result::Refused);
+  expectFiles(kOld, {});
+  records.setMaxAnswerBytes(kNew.size());
+  EXPECT_EQ(update(records, Response::ok(kNew)), Result::Replaced);
+  expectFiles(kNew, kOld);
 }
 
 TEST_F(RecordStoreTest, InterruptedWritesLoseNothing) {

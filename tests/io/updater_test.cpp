@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -8,6 +7,7 @@
 #include "io/gb18030_qt.h"
 #include "io/http.h"
 #include "io/updater.h"
+#include "tests/io/support/key_pair.h"
 #include "tests/io/support/temp_files.h"
 #include "tests/io/support/test_server.h"
 #include "tests/io/support/wait.h"
@@ -15,25 +15,8 @@
 namespace zanpo {
 namespace {
 
+using test::KeyPair;
 using test::Response;
-
-struct KeyPair {
-  QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
-  QByteArray secretKey{crypto_sign_SECRETKEYBYTES, '\0'};
-  KeyPair() {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium");
-    crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
-                        reinterpret_cast<unsigned char*>(secretKey.data()));
-  }
-  QByteArray sign(const QByteArray& message) const {
-    QByteArray signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(message.constData()),
-                         static_cast<unsigned long long>(message.size()),
-                         reinterpret_cast<const unsigned char*>(secretKey.constData()));
-    return signature;
-  }
-};
 
 // A program that records how many arguments it was started with.
 const QByteArray kNewProgram = "#!/bin/sh\necho $# > \"$(dirname \"$0\")/started\"\n" +
@@ -59,9 +42,9 @@ class UpdaterTest : public ::testing::Test {
     return test::waitFor(checked);
   }
 
-  bool download(Response executable, Response signature) {
+  bool download(Response executable, Response manifest) {
     serve(Updater::kExecutablePath, std::move(executable));
-    serve(Updater::kSignaturePath, std::move(signature));
+    serve(Updater::kManifestPath, std::move(manifest));
     QSignalSpy finished(&updater, &Updater::downloadFinished);
     updater.download();
     return test::waitFor(finished).value(0).toBool();
@@ -109,37 +92,64 @@ TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
   EXPECT_FALSE(test::waitFor(checked).value(0).toBool());
 }
 
-TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenCompleteAndSignedByTheMaker) {
+TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenItIsWhatTheMakerSignedForTheOfferedBuild) {
   const KeyPair stranger;
+  const QByteArray signedManifest = maker.manifest("20150301", kNewProgram);
+  QByteArray otherProduct = signedManifest;
+  otherProduct.replace("product: Zanpo", "product: Other");
   struct Case {
     const char* name;
     Response executable;
-    Response signature;
+    Response manifest;
     bool verified;
   };
   const Case cases[] = {
-      {"signed", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram)), true},
-      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.sign(kNewProgram)), false},
-      {"signature of other bytes", Response::ok(kNewProgram), Response::ok(maker.sign("other")), false},
-      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(maker.sign(kNewProgram)), false},
-      {"signature missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
-      {"signature cut to 63 bytes", Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram).left(63)), false},
-      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(maker.sign(kNewProgram)), false},
-      {"executable server silent", Response::slow(), Response::ok(maker.sign(kNewProgram)), false},
+      {"signed", Response::ok(kNewProgram), Response::ok(signedManifest), true},
+      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.manifest("20150301", kNewProgram)), false},
+      {"manifest of other bytes", Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", "other")), false},
+      {"executable with one byte changed", Response::ok(QByteArray(kNewProgram).replace("echo", "ecHo")),
+       Response::ok(signedManifest), false},
+      {"executable longer than signed", Response::ok(kNewProgram + "#"), Response::ok(signedManifest), false},
+      // The signed words vouch for the build: an old genuinely signed build
+      // under the newer date of the version file is refused.
+      {"older signed build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150101", kNewProgram)), false},
+      {"another newer build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150302", kNewProgram)), false},
+      {"product changed after signing", Response::ok(kNewProgram), Response::ok(otherProduct), false},
+      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(signedManifest), false},
+      {"manifest missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
+      {"manifest cut short", Response::ok(kNewProgram), Response::ok(signedManifest.chopped(2)), false},
+      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(signedManifest), false},
+      {"executable server silent", Response::slow(), Response::ok(signedManifest), false},
   };
   ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::writeBytes(file(Updater::kDownloadName), "left from an earlier run");
-    EXPECT_EQ(download(c.executable, c.signature), c.verified);
+    EXPECT_EQ(download(c.executable, c.manifest), c.verified);
     EXPECT_EQ(test::readBytes(file(Updater::kDownloadName)),
               c.verified ? std::optional(kNewProgram) : std::nullopt);
   }
 }
 
+// Caps: a version file too long to be one is a failed answer, and an
+// executable longer than any build is never downloaded.
+TEST_F(UpdaterTest, AnswersLongerThanTheyCanBeAreRefused) {
+  const QByteArray longNotes = "20150301 " + QByteArray(Updater::kMaxVersionFileBytes, 'n') + "\n";
+  EXPECT_FALSE(check(longNotes).value(0).toBool());
+
+  ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
+  const int requestsBefore = server.requestCount(Updater::kExecutablePath);
+  const std::string signedPart =
+      manifestSignedPart("20150301", std::uint64_t(Updater::kMaxExecutableBytes) + 1, std::string(32, 'h'));
+  const QByteArray huge = QByteArray::fromStdString(
+      manifestText(signedPart, maker.sign(QByteArray::fromStdString(signedPart)).toStdString()));
+  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(huge)));
+  EXPECT_EQ(server.requestCount(Updater::kExecutablePath), requestsBefore);
+}
+
 TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
   ASSERT_FALSE(check("20150208 1.A\n").value(0).toBool());
-  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.sign(kNewProgram))));
+  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.manifest("20150208", kNewProgram))));
   EXPECT_FALSE(QFile::exists(file(Updater::kDownloadName)));
 }
 
@@ -171,7 +181,7 @@ TEST_F(UpdaterTest, SwapInstallsAndStartsOnlyWhatThisRunVerified) {
     if (c.leftover) test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kDownloadName)), kNewProgram);
     if (c.downloaded) {
       serve(Updater::kExecutablePath, Response::ok(kNewProgram));
-      serve(Updater::kSignaturePath, Response::ok(maker.sign(kNewProgram)));
+      serve(Updater::kManifestPath, Response::ok(maker.manifest("20150301", kNewProgram)));
       QSignalSpy finished(&caseUpdater, &Updater::downloadFinished);
       caseUpdater.download();
       ASSERT_TRUE(test::waitFor(finished).value(0).toBool());

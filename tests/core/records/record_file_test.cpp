@@ -76,37 +76,59 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
   for (const auto& c : cases) EXPECT_EQ(splitRecordText(c.text), c.lines) << c.text;
 }
 
-TEST(RecordText, CheckTellsRecordLinesFromOtherBytes) {
+TEST(RecordText, OnlyTextMadeOfRecordLinesIsARecordFile) {
+  const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火").value();
+  const std::string other = utf8ToGb18030("2015019 20150210 02 13 24 35 46 07 48 马 金").value();
+  const auto with = [&](std::size_t at, std::string_view bytes) { return std::string(line).replace(at, bytes.size(), bytes); };
   struct Case {
+    const char* name;
     std::string bytes;
-    bool looksRight;
+    bool isRecordFile;
   };
   const Case cases[] = {
-      {utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n").value(), true},
-      {"2015018-20150208\r\nanything", true},
-      {"2015018 20150208", true},
-      {"", false},
-      {"2015018 2015020", false},
-      {"201501 20150208 01", false},
-      {"2015018 2015O208 01", false},
-      {"<html>2015018 20150208</html>", false},
-      {"\r\n2015018 20150208", false},
-      {std::string("2015018 2015\0" "208", 16), false},
-      {recordCipher("2015018 20150208 01\r\n"), false},
+      {"one line", line + "\r\n", true},
+      {"two lines, no final line end", line + "\r\n" + other, true},
+      {"stretched where the reader skips", utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 xx 火").value(), true},
+      {"empty", "", false},
+      {"an empty line between", line + "\r\n\r\n" + other + "\r\n", false},
+      {"good line then an HTML page", line + "\r\n<html><body>404</body></html>\r\n", false},
+      {"good line then zero bytes", line + "\r\n" + std::string(40, '\0'), false},
+      {"one byte short", line.substr(0, line.size() - 1), false},
+      {"letter in the year/issue", with(3, "O"), false},
+      {"letter in the date", with(12, "O"), false},
+      {"drawn Number 00", with(17, "00"), false},
+      {"drawn Number 50", with(32, "50"), false},
+      {"special Number 50", with(35, "50"), false},
+      {"no zodiac", with(38, "xx"), false},
+      {"no element", with(41, "xx"), false},
+      {"deciphered with the wrong key", recordCipher(line + "\r\n"), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(looksLikeRecordLines(c.bytes), c.looksRight) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(isRecordText(c.bytes), c.isRecordFile) << c.name;
+}
+
+TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
+  const RecordLines older = {"2015017 20150206 rest", "2015018 20150208 rest"};
+  const RecordLines newer = {"2015018 20150208 rest", "2015019 20150210 rest"};
+  const RecordLines sameDateLaterIssue = {"2015019 20150208 rest"};
+  EXPECT_TRUE(endsBefore(older, newer));
+  EXPECT_FALSE(endsBefore(newer, older));
+  EXPECT_FALSE(endsBefore(newer, newer));
+  EXPECT_TRUE(endsBefore(older, sameDateLaterIssue));
+  EXPECT_FALSE(endsBefore(older, {}));
+  EXPECT_FALSE(endsBefore({}, newer));
+  EXPECT_FALSE(endsBefore(older, {"x"}));  // a current file without a readable newest draw
 }
 
 TEST(RecordFile, FixtureReadsAsHistoryEndingWithItsNewestDraw) {
   std::ifstream in(ZANPO_FIXTURES "/records_2014_2015.Kiv", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(bytes.empty());
-  EXPECT_TRUE(looksLikeRecordLines(recordCipher(bytes)));
+  EXPECT_TRUE(isRecordText(recordCipher(bytes)));
   const RecordLines lines = readRecordFile(bytes);
   ASSERT_EQ(lines.size(), 313u);
   EXPECT_TRUE(lines.front().starts_with("2014001 2014"));
   EXPECT_TRUE(lines.back().starts_with("2015157 20151231"));
-  EXPECT_FALSE(looksLikeRecordLines(recordCipher(bytes, recordKey("别的密钥"))));
+  EXPECT_FALSE(isRecordText(recordCipher(bytes, recordKey("别的密钥"))));
 }
 
 }  // namespace

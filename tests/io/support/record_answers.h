@@ -7,9 +7,10 @@
 
 namespace zanpo::test {
 
-// A record file of exactly `length` bytes whose first line is the draw
-// `yearIssue`, enciphered with `key`, with no zero byte among its enciphered
-// bytes (a zero byte would end the answer's text early). The rest is filler.
+// A record file of exactly `length` bytes (45 at least): one record line of
+// the draw `yearIssue`, stretched with filler where the reader skips bytes,
+// enciphered with `key`, with no zero byte among its enciphered bytes (a zero
+// byte would end the answer's text early).
 QByteArray recordAnswer(int length, const std::string& yearIssue,
                         const std::string& key = recordKey());
 

@@ -1,6 +1,7 @@
 #include "tests/io/support/test_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace zanpo::test {
 
@@ -40,8 +41,23 @@ void TestServer::answer(QTcpSocket* socket) {
   socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\n" +
                 "Content-Type: " + response.contentType + "\r\n" +
                 "Content-Length: " + QByteArray::number(length) + "\r\n" +
-                "Connection: close\r\n\r\n" + response.body);
+                "Connection: close\r\n\r\n");
+  if (response.msPerByte > 0) return trickle(socket, response.body, response.msPerByte);
+  socket->write(response.body);
   socket->disconnectFromHost();
+}
+
+void TestServer::trickle(QTcpSocket* socket, const QByteArray& body, int msPerByte) {
+  auto* timer = new QTimer(socket);
+  connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = qsizetype(0)]() mutable {
+    if (sent == body.size()) {
+      timer->stop();
+      socket->disconnectFromHost();
+      return;
+    }
+    socket->write(body.mid(sent++, 1));
+  });
+  timer->start(msPerByte);
 }
 
 }  // namespace zanpo::test

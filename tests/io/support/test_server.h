@@ -19,6 +19,8 @@ struct Response {
   // Accepts the request and never answers.
   bool silent = false;
   QByteArray contentType = "application/octet-stream";
+  // When set, the body follows the headers one byte per this many ms.
+  int msPerByte = 0;
 
   static Response ok(QByteArray body) { return {200, std::move(body)}; }
   static Response withStatus(int code, QByteArray body) { return {code, std::move(body)}; }
@@ -28,6 +30,9 @@ struct Response {
   }
   static Response slow() { return {200, {}, -1, true}; }
   static Response html(QByteArray body) { return {200, std::move(body), -1, false, "text/html; charset=utf-8"}; }
+  static Response trickled(QByteArray body, int msPerByte) {
+    return {200, std::move(body), -1, false, "application/octet-stream", msPerByte};
+  }
 };
 
 // A typical HTML error page of a web server.
@@ -43,9 +48,12 @@ class TestServer : public QObject {
   QString address() const;
   // The path of every request so far, in the order they came.
   const QStringList& requests() const { return requests_; }
+  // How many requests for `path` have been answered (or left unanswered).
+  int requestCount(const QString& path) const { return int(requests_.count(path)); }
 
  private:
   void answer(class QTcpSocket* socket);
+  static void trickle(class QTcpSocket* socket, const QByteArray& body, int msPerByte);
 
   QTcpServer server_;
   QHash<QString, Response> responses_;

@@ -1,0 +1,117 @@
+#include "app/pages/update_page.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "app/widgets/placed.h"
+#include "core/version/version_file.h"
+#include "io/utf8_view.h"
+
+namespace zanpo::app {
+namespace {
+
+constexpr int kProgressRefreshMs = 500;
+const QString kWaitingForClose = QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^");
+
+}  // namespace
+
+UpdateTrust UpdateTrust::ofThisProgram() {
+  return {QCoreApplication::applicationFilePath(), builtInUpdatePublicKey()};
+}
+
+UpdatePage::UpdatePage(const ProgramDir& dir, const QString& server, const UpdateTrust& trust, QWidget* parent)
+    : QWidget(parent), updater_(dir, server, trust.runningExecutable, http_, trust.publicKey) {
+  auto* group = placed<QGroupBox>("Z分组框_自动更新", {0, 0, 790, 543}, this, QStringLiteral("在线更新"));
+  placed<QLabel>("Z标签1", {30, 36, 80, 22}, group, QStringLiteral("最新版本："));
+  newest_ = placed<QLabel>("Z标签_最新版本", {110, 36, 200, 22}, group);
+  placed<QLabel>("Z标签2", {30, 64, 80, 22}, group, QStringLiteral("当前版本："));
+  current_ = placed<QLabel>("Z标签_当前版本", {110, 64, 200, 22}, group);
+  placed<QLabel>("Z标签3", {30, 92, 80, 22}, group, QStringLiteral("更新内容："));
+  notes_ = placed<QPlainTextEdit>("Z编辑框_更新内容", {30, 118, 730, 300}, group);
+  notes_->setReadOnly(true);
+  bar_ = placed<QProgressBar>("Z进度条", {30, 432, 660, 22}, group);
+  bar_->setRange(0, 100);
+  bar_->setTextVisible(false);
+  bar_->hide();
+  percent_ = placed<QLabel>("Z标签_进度", {700, 432, 60, 22}, group);
+  percent_->hide();
+  download_ = placed<QPushButton>("Z按钮_下载更新", {30, 470, 120, 32}, group, QStringLiteral("下载更新"));
+  cancel_ = placed<QPushButton>("Z按钮_取消更新", {165, 470, 120, 32}, group, QStringLiteral("取消更新"));
+  message_ = placed<QLabel>("Z标签_提示", {300, 470, 460, 32}, group);
+  message_->setStyleSheet("color: #c00000; font-weight: bold;");
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setObjectName("Z时钟1");
+
+  connect(download_, &QPushButton::clicked, this, &UpdatePage::startDownload);
+  connect(cancel_, &QPushButton::clicked, this, &UpdatePage::cancelled);
+  connect(progressTimer_, &QTimer::timeout, this, &UpdatePage::refreshProgress);
+  connect(&updater_, &Updater::versionChecked, this,
+          [this](bool newer, const QString& buildDate, const QStringList& notes) {
+            if (newer) offer(buildDate, notes);
+          });
+  connect(&updater_, &Updater::downloadProgress, this, [this](qint64 received, qint64 total) {
+    received_ = received;
+    total_ = std::max<qint64>(total, 0);
+  });
+  connect(&updater_, &Updater::downloadFinished, this, &UpdatePage::finishDownload);
+}
+
+void UpdatePage::checkVersion() { updater_.checkVersion(); }
+
+void UpdatePage::swapAtExit() { updater_.swapAtExit(); }
+
+void UpdatePage::offer(const QString& buildDate, const QStringList& notes) {
+  newest_->setText(buildDate);
+  current_->setText(toQString(kBuildDate));
+  QString text;
+  for (const QString& note : notes) text += note + QStringLiteral("\n\n");
+  notes_->setPlainText(text);
+  emit newerBuildOffered();
+}
+
+void UpdatePage::startDownload() {
+  download_->setEnabled(false);
+  cancel_->setEnabled(false);
+  message_->clear();
+  received_ = total_ = 0;
+  refreshProgress();
+  bar_->show();
+  percent_->show();
+  progressTimer_->start(kProgressRefreshMs);
+  emit downloadStarted();
+  updater_.download();
+}
+
+void UpdatePage::finishDownload(bool verified) {
+  progressTimer_->stop();
+  refreshProgress();
+  if (verified) {
+    emit downloadVerified();
+    return;
+  }
+  // Bytes that arrived but were refused are no progress.
+  bar_->hide();
+  percent_->hide();
+  message_->setText(QString::fromUtf8(Updater::kDownloadFailed));
+  download_->setEnabled(true);
+  cancel_->setEnabled(true);
+  emit downloadFailed();
+}
+
+void UpdatePage::showWaitingForClose() { message_->setText(kWaitingForClose); }
+
+void UpdatePage::refreshProgress() {
+  // 0 until the downloader knows the total size.
+  const double percent = total_ > 0 ? std::round(double(received_) / double(total_) * 100.0) : 0.0;
+  bar_->setValue(int(std::clamp(percent, 0.0, 100.0)));
+  percent_->setText(QString::number(bar_->value()) + QLatin1Char('%'));
+}
+
+}  // namespace zanpo::app

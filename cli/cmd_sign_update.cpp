@@ -1,0 +1,105 @@
+// zanpo-cli sign-update KEY_FILE BUILD EXECUTABLE | sign-update --public-key KEY_FILE
+//
+// The maker's side of an update: the signed manifest that the program checks
+// before it installs a new executable. KEY_FILE holds the maker's secret: 32
+// random bytes (head -c 32 /dev/urandom > maker.key), kept outside the
+// source tree. --public-key prints the hex that a build trusts.
+#include <sodium.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "cli/command.h"
+#include "core/version/update_manifest.h"
+#include "core/version/version_file.h"
+
+namespace zanpo::cli {
+namespace {
+
+constexpr std::string_view kUsage = "sign-update KEY_FILE BUILD EXECUTABLE | sign-update --public-key KEY_FILE";
+constexpr std::size_t kChunk = 1 << 16;
+
+struct Keys {
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+  unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+};
+
+std::optional<Keys> readKeys(const std::string& path, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char seed[crypto_sign_SEEDBYTES + 1];
+  in.read(reinterpret_cast<char*>(seed), sizeof seed);
+  if (in.gcount() != crypto_sign_SEEDBYTES || sodium_init() < 0) {
+    err << "the key file must hold exactly " << crypto_sign_SEEDBYTES << " bytes\n";
+    return std::nullopt;
+  }
+  Keys keys;
+  crypto_sign_seed_keypair(keys.publicKey, keys.secretKey, seed);
+  sodium_memzero(seed, sizeof seed);
+  return keys;
+}
+
+// The executable streamed through SHA-256: its length and digest.
+std::optional<std::pair<std::uint64_t, std::string>> digest(const std::string& path, std::ostream& err) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    err << "cannot read the executable\n";
+    return std::nullopt;
+  }
+  crypto_hash_sha256_state state;
+  crypto_hash_sha256_init(&state);
+  std::uint64_t length = 0;
+  std::string chunk(kChunk, '\0');
+  while (in.read(chunk.data(), kChunk) || in.gcount() > 0) {
+    crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk.data()),
+                              static_cast<unsigned long long>(in.gcount()));
+    length += static_cast<std::uint64_t>(in.gcount());
+  }
+  if (in.bad()) {
+    err << "cannot read the executable\n";
+    return std::nullopt;
+  }
+  std::string sha256(crypto_hash_sha256_BYTES, '\0');
+  crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char*>(sha256.data()));
+  return std::pair{length, sha256};
+}
+
+int sign(const std::string& keyPath, const std::string& build, const std::string& executable, std::ostream& out,
+         std::ostream& err) {
+  if (!isBuildDate(build)) {
+    err << "BUILD must be eight digits (YYYYMMDD)\n";
+    return kUsageError;
+  }
+  auto keys = readKeys(keyPath, err);
+  if (!keys) return kUsageError;
+  const auto file = digest(executable, err);
+  if (!file) return kUsageError;
+  const std::string signedPart = manifestSignedPart(build, file->first, file->second);
+  std::string signature(crypto_sign_BYTES, '\0');
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size(), keys->secretKey);
+  sodium_memzero(keys->secretKey, sizeof keys->secretKey);
+  out << manifestText(signedPart, signature);
+  return 0;
+}
+
+int printPublicKey(const std::string& keyPath, std::ostream& out, std::ostream& err) {
+  auto keys = readKeys(keyPath, err);
+  if (!keys) return kUsageError;
+  sodium_memzero(keys->secretKey, sizeof keys->secretKey);
+  char hex[2 * crypto_sign_PUBLICKEYBYTES + 1];
+  sodium_bin2hex(hex, sizeof hex, keys->publicKey, sizeof keys->publicKey);
+  out << hex << "\n";
+  return 0;
+}
+
+int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && args[0] == "--public-key") return printPublicKey(args[1], out, err);
+  if (args.size() == 3) return sign(args[0], args[1], args[2], out, err);
+  return usageError(err, kUsage);
+}
+
+CliRegistration reg({"sign-update", kUsage, &run});
+
+}  // namespace
+}  // namespace zanpo::cli

@@ -1,0 +1,107 @@
+#include "core/version/update_manifest.h"
+
+#include <charconv>
+
+#include "core/version/version_file.h"
+
+namespace zanpo {
+namespace {
+
+constexpr std::size_t kSha256Bytes = 32;
+constexpr std::size_t kSignatureBytes = 64;
+constexpr std::size_t kMaxLengthDigits = 19;  // every value fits in 64 bits
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string toHex(std::string_view bytes) {
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kHexDigits[c >> 4];
+    hex += kHexDigits[c & 0xF];
+  }
+  return hex;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;  // upper case too: one spelling per manifest
+}
+
+// Lowercase hex of exactly `bytes` bytes.
+std::optional<std::string> fromHex(std::string_view hex, std::size_t bytes) {
+  if (hex.size() != 2 * bytes) return std::nullopt;
+  std::string raw;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = hexValue(hex[i]), low = hexValue(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    raw += char(high << 4 | low);
+  }
+  return raw;
+}
+
+// The value of the line "<key>: <value>\n" at the front of `rest`, which
+// then moves past it.
+std::optional<std::string_view> takeLine(std::string_view& rest, std::string_view key) {
+  if (rest.substr(0, key.size()) != key || rest.substr(key.size(), 2) != ": ") return std::nullopt;
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view value = rest.substr(key.size() + 2, end - key.size() - 2);
+  rest.remove_prefix(end + 1);
+  return value;
+}
+
+bool isPrintableWord(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c <= ' ' || c > '~') return false;
+  return true;
+}
+
+std::optional<std::uint64_t> decimal(std::string_view text) {
+  if (text.empty() || text.size() > kMaxLengthDigits || (text.size() > 1 && text[0] == '0'))
+    return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<UpdateManifest> parseUpdateManifest(std::string_view bytes) {
+  std::string_view rest = bytes;
+  const auto product = takeLine(rest, "product");
+  const auto build = takeLine(rest, "build");
+  const auto length = takeLine(rest, "length");
+  const auto sha256 = takeLine(rest, "sha256");
+  if (!product || !build || !length || !sha256) return std::nullopt;
+  const std::string_view signedPart = bytes.substr(0, bytes.size() - rest.size());
+  const auto signature = takeLine(rest, "signature");
+  if (!signature || !rest.empty()) return std::nullopt;
+
+  UpdateManifest manifest;
+  const auto lengthValue = decimal(*length);
+  auto sha256Raw = fromHex(*sha256, kSha256Bytes);
+  auto signatureRaw = fromHex(*signature, kSignatureBytes);
+  if (!isPrintableWord(*product) || !isBuildDate(*build) || !lengthValue || !sha256Raw || !signatureRaw)
+    return std::nullopt;
+  manifest.product = *product;
+  manifest.build = *build;
+  manifest.length = *lengthValue;
+  manifest.sha256 = std::move(*sha256Raw);
+  manifest.signedPart = signedPart;
+  manifest.signature = std::move(*signatureRaw);
+  return manifest;
+}
+
+std::string manifestSignedPart(std::string_view build, std::uint64_t length, std::string_view sha256) {
+  return "product: " + std::string(kUpdateProduct) + "\nbuild: " + std::string(build) +
+         "\nlength: " + std::to_string(length) + "\nsha256: " + toHex(sha256) + "\n";
+}
+
+std::string manifestText(std::string_view signedPart, std::string_view signature) {
+  return std::string(signedPart) + "signature: " + toHex(signature) + "\n";
+}
+
+}  // namespace zanpo

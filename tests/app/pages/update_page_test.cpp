@@ -1,0 +1,212 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "app/pages/update_page.h"
+#include "app_fixture.h"
+#include "io/updater.h"
+#include "tests/io/support/key_pair.h"
+#include "tests/io/support/temp_files.h"
+#include "tests/io/support/test_server.h"
+
+using namespace zanpo;
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+using zanpo::test::KeyPair;
+using zanpo::test::Response;
+
+namespace {
+
+// Leaves a marker beside itself when it runs.
+const QByteArray kNewProgram = "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker\"\n";
+const QString kNewName = QStringLiteral("砚溪挑码助手2015 build 20150301.exe");
+constexpr int kWaitMs = 20000;
+
+QStringList sorted(QStringList names) {
+  names.sort();
+  return names;
+}
+
+// A window whose server is the test's own, with the maker's key generated here.
+struct UpdateFixture {
+  KeyPair maker;
+  zanpo::test::TestServer server;
+  AppFixture app{QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address()), QStringLiteral("原来"),
+                 maker.publicKey};
+
+  UpdateFixture() {
+    server.serve(Updater::kVersionPath, Response::ok("20150301 1.A@2.B\n"));
+    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", kNewProgram)));
+    zanpo::test::writeBytes(app.path("Zanpo"), "the running program");
+  }
+  void serveProgram(Response executable, Response manifest) {
+    server.serve(Updater::kExecutablePath, std::move(executable));
+    server.serve(Updater::kManifestPath, std::move(manifest));
+  }
+  int pageIndex() const { return app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(); }
+  bool enabled(const char* name) const { return app.find(name)->isEnabled(); }
+  QString text(const char* name) const { return app.find<QLabel>(name)->text(); }
+  // What the first tick of AA时钟 does, without its five seconds.
+  bool offer() {
+    app.find<QTimer>("AA时钟")->start(0);
+    return QTest::qWaitFor([&] { return pageIndex() == kUpdatePageIndex; }, kWaitMs);
+  }
+  bool downloadEnds() {
+    app.click("Z按钮_下载更新");
+    return QTest::qWaitFor([&] { return !text("Z标签_提示").isEmpty() || !app.window->isVisible(); }, kWaitMs);
+  }
+  void typeInMemo() {
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    editor->selectAll();
+    QTest::keyClicks(editor, "typed");
+  }
+  // The names in the program directory, compared as a set.
+  QStringList files() const { return zanpo::test::namesIn(app.dir.path()); }
+  bool started() const { return QTest::qWaitFor([&] { return QFile::exists(app.path("marker")); }, kWaitMs); }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(zanpo::test::Response)
+
+class UpdatePageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aNewerBuildIsOfferedWithNavigationLocked() {
+    UpdateFixture f;
+    f.app.click("图形按钮3_分析预测");
+    QVERIFY(f.offer());
+    QCOMPARE(f.text("Z标签_最新版本"), QStringLiteral("20150301"));
+    QCOMPARE(f.text("Z标签_当前版本"), QStringLiteral("20150208"));
+    QCOMPARE(f.app.find<QPlainTextEdit>("Z编辑框_更新内容")->toPlainText(), QStringLiteral("1.A\n\n2.B\n\n"));
+    QVERIFY(f.app.find("Z进度条")->isHidden());
+    QVERIFY(f.app.find("Z标签_进度")->isHidden());
+    for (int k = 1; k <= kNavigationButtonCount; ++k)
+      QVERIFY(!f.enabled(navigationEntry(k).button.data()));
+
+    // Cancel unlocks and shows page 0; the checked button stays the one clicked last.
+    f.app.click("Z按钮_取消更新");
+    QCOMPARE(f.pageIndex(), 0);
+    QVERIFY(f.enabled("图形按钮1_首页"));
+    QVERIFY(f.app.find<QAbstractButton>("图形按钮3_分析预测")->isChecked());
+    QVERIFY(!f.app.find<QAbstractButton>("图形按钮1_首页")->isChecked());
+  }
+
+  void aBuildNotNewerShowsNothing() {
+    UpdateFixture f;
+    f.server.serve(Updater::kVersionPath, Response::ok("20150208 1.A\n"));
+    f.app.find<QTimer>("AA时钟")->start(0);
+    QVERIFY(QTest::qWaitFor([&] { return f.server.requestCount(Updater::kVersionPath) == 1; }, kWaitMs));
+    QTest::qWait(200);
+    QCOMPARE(f.pageIndex(), 0);
+    QVERIFY(f.enabled("图形按钮2_统计器"));
+  }
+
+  // A server that never answers: the download runs, 0 % shown, nothing to click but Esc.
+  void whileDownloadingOnlyEscOrTheWindowSystemCloses() {
+    UpdateFixture f;
+    f.serveProgram(Response::slow(), Response::slow());
+    QVERIFY(f.offer());
+    f.app.click("Z按钮_下载更新");
+    QVERIFY(!f.enabled("Z按钮_下载更新"));
+    QVERIFY(!f.enabled("Z按钮_取消更新"));
+    QVERIFY(!f.enabled("图形按钮_关闭"));
+    QVERIFY(f.app.find("Z进度条")->isVisible());
+    QCOMPARE(f.app.find<QProgressBar>("Z进度条")->value(), 0);
+    QCOMPARE(f.text("Z标签_进度"), QStringLiteral("0%"));
+    QVERIFY(f.app.find<QTimer>("Z时钟1")->isActive());
+    QCOMPARE(f.app.find<QTimer>("Z时钟1")->interval(), 500);
+
+    QTest::keyClick(f.app.window.get(), Qt::Key_Escape);
+    QVERIFY(!f.app.window->isVisible());
+    f.app.window.reset();
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+  }
+
+  void aFailedDownloadSaysSoAndGivesTheButtonsBack_data() {
+    QTest::addColumn<Response>("executable");
+    QTest::addColumn<bool>("signedRight");
+    QTest::newRow("missing") << Response::withStatus(404, zanpo::test::htmlErrorPage()) << true;
+    QTest::newRow("truncated") << Response::cutShort(kNewProgram) << true;
+    QTest::newRow("signed by a stranger") << Response::ok(kNewProgram) << false;
+  }
+  void aFailedDownloadSaysSoAndGivesTheButtonsBack() {
+    QFETCH(Response, executable);
+    QFETCH(bool, signedRight);
+    UpdateFixture f;
+    f.serveProgram(executable, Response::ok((signedRight ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
+    QVERIFY(f.offer());
+    QVERIFY(f.downloadEnds());
+    QCOMPARE(f.text("Z标签_提示"), QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！"));
+    for (const char* name : {"Z按钮_下载更新", "Z按钮_取消更新", "图形按钮_关闭"}) QVERIFY2(f.enabled(name), name);
+    QVERIFY(!f.app.find<QTimer>("Z时钟1")->isActive());
+    QVERIFY(f.app.find("Z进度条")->isHidden());
+    QVERIFY(f.app.window->close());
+    f.app.window.reset();
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+  }
+
+  // A verified download ends the window through the ordinary close, so a
+  // modified memo is asked about first instead of being thrown away.
+  void aVerifiedDownloadClosesThroughTheMemoQuestion_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("memoAfter");
+    QTest::newRow("memo unchanged") << false << QMessageBox::Cancel << "原来";
+    QTest::newRow("Yes saves, then swaps") << true << QMessageBox::Yes << "typed";
+    QTest::newRow("No swaps") << true << QMessageBox::No << "原来";
+  }
+  void aVerifiedDownloadClosesThroughTheMemoQuestion() {
+    QFETCH(bool, modified);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, memoAfter);
+    UpdateFixture f;
+    if (modified) f.typeInMemo();
+    f.app.questions.answer = answer;
+    QVERIFY(f.offer());
+    QVERIFY(f.downloadEnds());
+    QVERIFY(!f.app.window->isVisible());
+    QCOMPARE(f.app.questions.asked.size(), modified ? 1 : 0);
+    QCOMPARE(f.app.readFile("备忘录.txt"), memoAfter);
+    f.app.window.reset();
+    QVERIFY(f.started());
+    QCOMPARE(f.files(), sorted({"Zanpo.bak", "Zanpo.ini", kNewName, "备忘录.txt", "marker"}));
+  }
+
+  void cancellingTheMemoQuestionKeepsTheUpdateForTheNextClose() {
+    UpdateFixture f;
+    f.typeInMemo();
+    f.app.questions.answer = QMessageBox::Cancel;
+    QVERIFY(f.offer());
+    f.app.click("Z按钮_下载更新");
+    QVERIFY(QTest::qWaitFor([&] { return f.app.questions.asked.size() == 1; }, kWaitMs));
+    QVERIFY(f.app.window->isVisible());
+    QVERIFY(f.files().contains(Updater::kDownloadName));
+    QCOMPARE(f.text("Z标签_提示"), QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^"));
+    QVERIFY(f.enabled("图形按钮_关闭"));
+    QVERIFY(f.enabled("图形按钮5_备忘录"));
+
+    f.app.questions.answer = QMessageBox::No;
+    f.app.click("图形按钮_关闭");
+    QVERIFY(!f.app.window->isVisible());
+    f.app.window.reset();
+    QVERIFY(f.started());
+    QCOMPARE(f.files(), sorted({"Zanpo.bak", "Zanpo.ini", kNewName, "备忘录.txt", "marker"}));
+  }
+
+  void cancelThenCloseInstallsNothing() {
+    UpdateFixture f;
+    zanpo::test::writeBytes(f.app.path(Updater::kDownloadName), kNewProgram);  // left by an earlier run
+    QVERIFY(f.offer());
+    f.app.click("Z按钮_取消更新");
+    QVERIFY(f.app.window->close());
+    f.app.window.reset();
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+  }
+};
+
+QTEST_MAIN(UpdatePageTest)
+#include "update_page_test.moc"
