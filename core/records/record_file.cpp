@@ -133,7 +133,7 @@ bool numberAt(std::string_view line, std::size_t from) {
 template <typename Names>
 std::vector<std::string> storedForms(const Names& utf8Names) {
   std::vector<std::string> forms;
-  for (std::string_view name : utf8Names) forms.push_back(utf8ToGb18030(name));
+  for (std::string_view name : utf8Names) forms.push_back(*utf8ToGb18030(name));
   return forms;
 }
 
@@ -161,14 +161,14 @@ bool isRecordText(std::string_view deciphered) {
   if (deciphered.find('\0') != std::string_view::npos) return false;
   const RecordLines lines = splitRecordText(deciphered);
   if (lines.empty()) return false;
-  for (const std::string& line : lines)
+  for (std::string_view line : lines)
     if (!isRecordLine(line)) return false;
   return true;
 }
 
 bool endsBefore(const RecordLines& lines, const RecordLines& than) {
   if (lines.empty() || than.empty()) return false;
-  const auto key = [](const std::string& line) {
+  const auto key = [](std::string_view line) {
     const DrawRecord draw(line);
     return std::pair(draw.drawDate(), draw.yearIssue());
   };

@@ -8,13 +8,10 @@ namespace {
 constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kNotesStart = 9;  // 0-based: byte 10
 
-<<<<<<< HEAD
 // A note is a short piece: only a missing converter fails on it, and then the
 // note shows a mark rather than passing for an empty item.
 std::string noteText(std::string_view gb) { return gb18030ToUtf8(gb).value_or("?"); }
 
-=======
->>>>>>> update
 // Splits at '@' without ever looking inside a double-byte character: 0x40 is
 // also a valid GBK trail byte.
 std::vector<std::string> splitNotes(std::string_view gb) {

@@ -33,7 +33,7 @@ class ProgramRun {
   ProgramRun(const zanpo::test::TestServer& server, const KeyPair& maker) {
     QVERIFY(QFile::copy(QStringLiteral(ZANPO_PROGRAM_UNDER_TEST), path("Zanpo")));
     zanpo::test::writeBytes(path("Zanpo.ini"),
-                            zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address())));
+                            zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address())).value());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("ZANPO_TEST_UPDATE_PUBLIC_KEY", QString::fromLatin1(maker.publicKey.toHex()));
@@ -113,7 +113,7 @@ class UpdateEndToEndTest : public QObject {
 
  private slots:
   void aSignedNewerBuildIsInstalledAndStarted() {
-    serve("20150301 " + zanpo::toGb18030(QStringLiteral("1.增加@2.修正")) + "\n", Response::ok(kNewProgram),
+    serve("20150301 " + zanpo::toGb18030(QStringLiteral("1.增加@2.修正")).value() + "\n", Response::ok(kNewProgram),
           Response::ok(maker_.manifest("20150301", kNewProgram)));
     ProgramRun run(server_, maker_);
     QVERIFY(run.offersAnUpdate());
