@@ -22,8 +22,9 @@ namespace {
 const QColor kExpected(0x30, 0x30, 0x30);
 
 constexpr int kTableWidth = 292;
-// Beyond this many values the labels stand upright so that they do not overlap.
-constexpr int kUprightLabelsFrom = 13;
+// Beyond this many values only every fifth is named under the bars, so that
+// the names stay whole and legible; the table and the bars' tips name all.
+constexpr int kEveryValueNamedUpTo = 12;
 
 QString rangeCaption(int last) {
   return last == 0 ? QStringLiteral("全部") : QStringLiteral("近%1期").arg(last);
@@ -65,7 +66,9 @@ TrendChartView::TrendChartView(QThreadPool* pool, QWidget* parent)
   chart_ = new QChart;
   chart_->addSeries(bars_);
   chart_->addSeries(expected_);
-  valueAxis_ = new QBarCategoryAxis;
+  valueAxis_ = new QCategoryAxis;
+  valueAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  valueAxis_->setGridLineVisible(false);
   countAxis_ = new QValueAxis;
   countAxis_->setLabelFormat("%d");
   chart_->addAxis(valueAxis_, Qt::AlignBottom);
@@ -138,12 +141,10 @@ void TrendChartView::recount() {
 
 void TrendChartView::showTally(SpecialTally tally) {
   const auto& values = attributeValues(tally.attribute);
-  QStringList categories;
   QList<qreal> hot, cold;
   QList<QPointF> expected;
   double highest = 1;
   for (std::size_t v = 0; v < tally.size(); ++v) {
-    categories << toQString(values[v]);
     hot << (tally.hot(v) ? tally.counts[v] : 0);
     cold << (tally.hot(v) ? 0 : tally.counts[v]);
     expected << QPointF(qreal(v), tally.expected[v]);
@@ -154,9 +155,12 @@ void TrendChartView::showTally(SpecialTally tally) {
   cold_->remove(0, cold_->count());
   cold_->append(cold);
   expected_->replace(expected);
-  valueAxis_->clear();
-  valueAxis_->append(categories);
-  valueAxis_->setLabelsAngle(categories.size() >= kUprightLabelsFrom ? -90 : 0);
+  for (const QString& label : valueAxis_->categoriesLabels()) valueAxis_->remove(label);
+  const bool everyValue = tally.size() <= kEveryValueNamedUpTo;
+  for (std::size_t v = 0; v < tally.size(); ++v)
+    if (everyValue || v == 0 || (v + 1) % 5 == 0 || v + 1 == tally.size())
+      valueAxis_->append(toQString(values[v]), qreal(v));
+  valueAxis_->setRange(-0.5, qreal(tally.size()) - 0.5);
   countAxis_->setRange(0, highest * 1.1);
   countAxis_->applyNiceNumbers();
   chart_->setTitle(QStringLiteral("%1 · %2（%3期）出现次数")

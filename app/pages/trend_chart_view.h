@@ -10,8 +10,8 @@
 
 #include "app/pages/special_tally.h"
 
-class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -65,7 +65,7 @@ class TrendChartView : public QWidget {
   QBarSet* hot_;
   QBarSet* cold_;
   QLineSeries* expected_;
-  QBarCategoryAxis* valueAxis_;
+  QCategoryAxis* valueAxis_;
   QValueAxis* countAxis_;
   OmissionModel* omissions_;
   QTableView* table_;

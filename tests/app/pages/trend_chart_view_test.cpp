@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableView>
-#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
@@ -91,13 +91,15 @@ class TrendChartViewTest : public QObject {
         QCOMPARE(table->rowCount(), int(values.size()));
         QCOMPARE(table->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), attribute->currentText());
         auto* bars = barsOf(view);
-        auto* axis = qobject_cast<QBarCategoryAxis*>(view->chartView()->chart()->axes(Qt::Horizontal).at(0));
-        QCOMPARE(axis->count(), int(values.size()));
+        auto* axis = qobject_cast<QCategoryAxis*>(view->chartView()->chart()->axes(Qt::Horizontal).at(0));
+        // The first and last values are named under their bars.
+        QCOMPARE(axis->categoriesLabels().first(), toQString(values.front()));
+        QCOMPARE(axis->categoriesLabels().last(), toQString(values.back()));
+        QCOMPARE(axis->endValue(axis->categoriesLabels().last()), qreal(values.size() - 1));
         int total = 0;
         for (int v = 0; v < table->rowCount(); ++v) {
           const int count = table->index(v, OmissionModel::Count).data().toInt();
           QCOMPARE(table->index(v, OmissionModel::Value).data().toString(), toQString(values[std::size_t(v)]));
-          QCOMPARE(axis->at(v), toQString(values[std::size_t(v)]));
           // One bar per value, in the hot or the cold set.
           const qreal hot = bars->barSets()[0]->at(v), cold = bars->barSets()[1]->at(v);
           QCOMPARE(hot + cold, qreal(count));
