@@ -13,6 +13,7 @@
 #include "app/pages/trend_chart_view.h"
 #include "app_fixture.h"
 #include "io/atomic_file.h"
+#include "tests/support/csv_reader.h"
 
 using namespace zanpo;
 using namespace zanpo::app;
@@ -22,40 +23,14 @@ namespace {
 
 using Table = QList<QStringList>;
 
-// Reads CSV as spreadsheet programs do: quoted fields may hold commas, quotes
-// (doubled) and line breaks; rows end in CR LF.
-Table parseCsv(const QString& text) {
+// The rows of a CSV text, empty when it does not end in CR LF.
+Table parseCsv(const QByteArray& utf8) {
   Table rows;
-  QStringList row;
-  QString field;
-  bool quoted = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      row << field;
-      field.clear();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      row << field;
-      rows << row;
-      row.clear();
-      field.clear();
-      ++i;
-    } else {
-      field += c;
-    }
+  for (const auto& row : zanpo::test::readCsv(utf8.toStdString()).value_or(std::vector<std::vector<std::string>>{})) {
+    QStringList fields;
+    for (const std::string& field : row) fields << QString::fromStdString(field);
+    rows << fields;
   }
-  if (!field.isEmpty() || !row.isEmpty()) rows << (row << field);
   return rows;
 }
 
@@ -141,7 +116,7 @@ class RecordExportTest : public QObject {
 
     const QByteArray bytes = f.read("out.csv");
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    const Table written = parseCsv(QString::fromUtf8(bytes.mid(3)));
+    const Table written = parseCsv(bytes.mid(3));
     const Table expected = shownTable(model);
     QCOMPARE(written.size(), model->rowCount() + 1);
     QCOMPARE(written, expected);
