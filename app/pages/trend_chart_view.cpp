@@ -84,6 +84,7 @@ TrendChartView::TrendChartView(QThreadPool* pool, QWidget* parent)
   chartView_ = new QChartView(chart_, this);
   chartView_->setObjectName("G走势图表_图表");
   chartView_->setRenderHint(QPainter::Antialiasing);
+  chartView_->viewport()->installEventFilter(this);
   connect(bars_, &QAbstractBarSeries::hovered, this,
           [this](bool status, int index, QBarSet*) { showBarFigures(status, index); });
 
@@ -186,6 +187,15 @@ void TrendChartView::showBarFigures(bool hovered, int index) {
                            .arg(tally.longestGaps[v]);
   chartView_->setToolTip(text);
   QToolTip::showText(QCursor::pos(), text, chartView_);
+}
+
+// The chart's scene answers a resting mouse by hiding every tip, since its
+// items have none of their own; the hovered bar's figures stay up instead.
+bool TrendChartView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != chartView_->viewport() || event->type() != QEvent::ToolTip || chartView_->toolTip().isEmpty())
+    return QWidget::eventFilter(watched, event);
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), chartView_->toolTip(), chartView_);
+  return true;
 }
 
 QImage TrendChartView::chartPicture() const {

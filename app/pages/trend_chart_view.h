@@ -49,6 +49,9 @@ class TrendChartView : public QWidget {
   // The chart and table show the figures of the current choice.
   void counted();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void recount();
   void showTally(SpecialTally tally);
