@@ -15,7 +15,7 @@ const zanpo::RecordLines& history() {
   return lines;
 }
 
-// All three measures, as the chart and its omission table show them.
+// All the measures, as the chart and its omission table show them.
 void BM_CountSpecial(benchmark::State& state, zanpo::SpecialAttribute attribute) {
   const auto& lines = history();
   const auto last = static_cast<std::size_t>(state.range(0));
@@ -24,6 +24,7 @@ void BM_CountSpecial(benchmark::State& state, zanpo::SpecialAttribute attribute)
     benchmark::DoNotOptimize(zanpo::valueCounts(draws));
     benchmark::DoNotOptimize(zanpo::currentOmissions(draws));
     benchmark::DoNotOptimize(zanpo::longestGaps(draws));
+    benchmark::DoNotOptimize(zanpo::expectedCounts(draws));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(last == 0 ? lines.size() : last));
 }

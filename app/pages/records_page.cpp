@@ -14,7 +14,9 @@
 #include <QtConcurrent>
 #include <algorithm>
 
+#include "app/pages/record_export.h"
 #include "app/pages/record_grid_model.h"
+#include "app/pages/trend_chart_view.h"
 #include "app/widgets/ball_cell_delegate.h"
 #include "app/widgets/colour_value.h"
 #include "app/widgets/pictures.h"
@@ -34,7 +36,7 @@ constexpr int kLongMs = 10000;
 constexpr int kSmallestFont = 8;
 constexpr int kLargestFont = 30;
 
-constexpr QRect kGridPlace(5, 5, 780, 402);
+constexpr QRect kGridPlace(5, 5, 780, 366);
 
 QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -94,7 +96,10 @@ RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<b
       queryModel_(new RecordGridModel(RecordGrid::Query, this)) {
   queryGrid_ = makeGrid("G高级表格_查询", queryModel_);
   recordGrid_ = makeGrid("G高级表格", recordModel_);
+  chart_ = new TrendChartView(&pool_, this);
+  chart_->setGeometry(kGridPlace);
   showQueryGrid(false);
+  buildChartButtons();
   buildQueryGroup();
   buildUpdateGroup();
   buildFontGroup();
@@ -149,6 +154,23 @@ void RecordsPage::buildQueryGroup() {
   nextIssue_->setGeometry(12, 76, 220, 24);
   connect(button("G按钮_取消查询", QStringLiteral("取消查询"), {246, 72, 120, 30}, box), &QPushButton::clicked,
           this, [this] { showQueryGrid(false); });
+}
+
+void RecordsPage::buildChartButtons() {
+  connect(button("G按钮_走势图表", QStringLiteral("走势图表"), {585, 376, 96, 30}, this), &QPushButton::clicked, this,
+          [this] { showChart(chart_->isHidden()); });
+  export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
+  connect(button("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
+    export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart
+                         : !queryGrid_->isHidden() ? RecordExport::Shown::Query
+                                                   : RecordExport::Shown::Records);
+  });
+  connect(export_, &RecordExport::writing, this,
+          [this] { showMessage(QStringLiteral("正在导出，请稍候..."), kLongMs); });
+  connect(export_, &RecordExport::finished, this, [this](bool written) {
+    showMessage(written ? QStringLiteral("导出成功！^_^") : QStringLiteral("导出失败！@_@ 文件未能写入，请换个位置重新导出！"),
+                kShortMs);
+  });
 }
 
 void RecordsPage::buildUpdateGroup() {
@@ -220,6 +242,7 @@ void RecordsPage::loadRecords(std::function<void()> then) {
 // Shows the lines in the record grid and says so; the saved font follows.
 void RecordsPage::showLines(std::shared_ptr<const RecordLines> lines) {
   lines_ = lines;
+  if (!chart_->isHidden()) chart_->setLines(lines_);
   recordModel_->setLines(std::move(lines));
   endFill();
   showMessage(QStringLiteral("导入开奖记录成功！^_^"), kShortMs);
@@ -290,10 +313,24 @@ void RecordsPage::restore() {
 }
 
 void RecordsPage::showQueryGrid(bool inFront) {
+  chart_->hide();
   queryGrid_->setVisible(inFront);
   recordGrid_->setVisible(!inFront);
   (inFront ? queryGrid_ : recordGrid_)->raise();
   if (note_) note_->label()->raise();
+}
+
+void RecordsPage::showChart(bool inFront) {
+  if (!inFront) {
+    showQueryGrid(false);
+    return;
+  }
+  chart_->setLines(lines_);
+  queryGrid_->hide();
+  recordGrid_->hide();
+  chart_->show();
+  chart_->raise();
+  note_->label()->raise();
 }
 
 void RecordsPage::runQuery() {

@@ -1,8 +1,9 @@
 #pragma once
 // Page 开奖记录: the record grid and the query grid over the draw-record
 // file, its update from the maker's server and the restore of its backup,
-// the query, and the grids' text colour and size. The file is read and
-// queried off the window's thread; the grids build only the rows they show.
+// the query, the trend chart, the export of what is shown, and the grids'
+// text colour and size. The file is read, queried, counted and exported off
+// the window's thread; the grids build only the rows they show.
 #include <QThreadPool>
 #include <QWidget>
 #include <functional>
@@ -23,8 +24,10 @@ class QTableView;
 
 namespace zanpo::app {
 
+class RecordExport;
 class RecordGridModel;
 class StatusNote;
+class TrendChartView;
 
 class RecordsPage : public QWidget {
   Q_OBJECT
@@ -41,11 +44,14 @@ class RecordsPage : public QWidget {
 
   RecordGridModel* recordModel() const { return recordModel_; }
   RecordGridModel* queryModel() const { return queryModel_; }
+  TrendChartView* trendChart() const { return chart_; }
+  RecordExport* recordExport() const { return export_; }
 
  private:
   void buildQueryGroup();
   void buildUpdateGroup();
   void buildFontGroup();
+  void buildChartButtons();
   QTableView* makeGrid(const char* name, RecordGridModel* model);
 
   // Reads and deciphers the file off the window's thread; only the newest
@@ -65,6 +71,8 @@ class RecordsPage : public QWidget {
 
   void runQuery();
   void showQueryGrid(bool inFront);
+  // The trend chart in front of both grids, or the record grid back.
+  void showChart(bool inFront);
 
   // The saved colour and size, on both grids and in the two controls; both
   // grids then show their newest rows.
@@ -81,6 +89,8 @@ class RecordsPage : public QWidget {
   RecordGridModel* queryModel_;
   QTableView* recordGrid_;
   QTableView* queryGrid_;
+  TrendChartView* chart_;
+  RecordExport* export_ = nullptr;
   StatusNote* note_ = nullptr;
   QLineEdit* queryText_ = nullptr;
   QCheckBox* nextIssue_ = nullptr;

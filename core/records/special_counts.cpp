@@ -83,23 +83,35 @@ Number drawnSpecial(const DrawRecord& record) {
   return isNumber(n) ? n : 0;
 }
 
-int valueOf(SpecialAttribute attribute, const DrawRecord& record, Number s) {
+// The value of the attributes that follow from the number alone; recorded
+// ones (特肖, 五行, 家野) give nothing.
+std::optional<int> valueOfNumber(SpecialAttribute attribute, Number s) {
   switch (attribute) {
     case SpecialAttribute::Number: return s - 1;
-    case SpecialAttribute::Zodiac: return animalIndex(record.specialZodiac());
     case SpecialAttribute::Wave:
       return static_cast<int>(std::find(kWaves.begin(), kWaves.end(), waveOf(s)) - kWaves.begin());
     case SpecialAttribute::Tail: return tailOf(s);
     case SpecialAttribute::Head: return headOf(s);
-    case SpecialAttribute::Element: return elementIndex(record.specialElement());
     case SpecialAttribute::Parity: return s % 2 == 1 ? 0 : 1;
     case SpecialAttribute::Size: return s >= 25 ? 0 : 1;
+    case SpecialAttribute::Zodiac:
+    case SpecialAttribute::Element:
+    case SpecialAttribute::Domestic: break;
+  }
+  return std::nullopt;
+}
+
+int valueOf(SpecialAttribute attribute, const DrawRecord& record, Number s) {
+  if (const auto value = valueOfNumber(attribute, s)) return *value;
+  switch (attribute) {
+    case SpecialAttribute::Zodiac: return animalIndex(record.specialZodiac());
+    case SpecialAttribute::Element: return elementIndex(record.specialElement());
     case SpecialAttribute::Domestic: {
       const int animal = animalIndex(record.specialZodiac());
       return animal == kNoValue ? kNoValue : isDomesticAnimal(animal) ? 0 : 1;
     }
+    default: return kNoValue;
   }
-  return kNoValue;
 }
 
 std::size_t valueCount(const DrawValues& draws) { return attributeValues(draws.attribute).size(); }
@@ -166,6 +178,20 @@ std::vector<int> longestGaps(const DrawValues& draws) {
   for (std::size_t v = 0; v < n; ++v)
     longest[v] = std::max(longest[v], static_cast<int>(draws.values.size() - runStart[v]));
   return longest;
+}
+
+std::vector<double> expectedCounts(const DrawValues& draws) {
+  const std::size_t n = valueCount(draws);
+  // The recorded attributes move with the year; over the years every value
+  // holds an equal share of the numbers.
+  std::vector<double> shares(n, 1.0 / static_cast<double>(n));
+  if (valueOfNumber(draws.attribute, 1)) {
+    std::fill(shares.begin(), shares.end(), 0.0);
+    for (Number s = 1; s <= kNumberCount; ++s)
+      shares[static_cast<std::size_t>(*valueOfNumber(draws.attribute, s))] += 1.0 / kNumberCount;
+  }
+  for (double& share : shares) share *= static_cast<double>(draws.values.size());
+  return shares;
 }
 
 }  // namespace zanpo

@@ -59,5 +59,9 @@ std::vector<int> currentOmissions(const DrawValues& draws);
 // omission it reached, counting the draws before its first appearance in the
 // range and those after its last (the number of draws when it never came).
 std::vector<int> longestGaps(const DrawValues& draws);
+// how many draws of the range would show it by chance: its share of the 49
+// numbers times the draws; 特肖, 五行 and 家野, whose numbers change with the
+// year, take their share over the years (1/12, 1/5, 1/2).
+std::vector<double> expectedCounts(const DrawValues& draws);
 
 }  // namespace zanpo

@@ -5,6 +5,7 @@
 
 #include "core/text/gb18030.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/record_file_generator.h"
 
 namespace zanpo {
@@ -13,40 +14,10 @@ namespace {
 const std::string kFixture = ZANPO_FIXTURES "/records_2014_2015.Kiv";
 const std::string kBom = "\xEF\xBB\xBF";
 
-// A reader of the test's own, after RFC 4180: quoted fields may hold commas,
-// doubled quotes and line breaks; rows end in CR LF.
 std::vector<std::vector<std::string>> readCsv(std::string_view text) {
-  std::vector<std::vector<std::string>> rows(1);
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      rows.back().push_back(std::move(field));
-      field.clear();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      rows.back().push_back(std::move(field));
-      field.clear();
-      rows.emplace_back();
-      ++i;
-    } else {
-      field += c;
-    }
-  }
-  EXPECT_TRUE(rows.back().empty() && field.empty()) << "the last row does not end in CR LF";
-  rows.pop_back();
-  return rows;
+  auto rows = test::readCsv(text);
+  EXPECT_TRUE(rows.has_value()) << "the last row does not end in CR LF";
+  return rows.value_or(std::vector<std::vector<std::string>>{});
 }
 
 std::vector<std::vector<std::string>> readTsv(const std::string& text) {

@@ -129,6 +129,34 @@ TEST(SpecialCounts, AnUnknownRecordedAnimalOrElementIsADrawWithoutThatValue) {
   EXPECT_EQ(valueCounts(drawValues(lines, SpecialAttribute::Number, 0))[9], 1);
 }
 
+// Expected counts over the six draws: the share of the 49 numbers that show
+// the value, or an even share for the attributes recorded per year.
+TEST(SpecialCounts, ExpectedCountsFollowTheShareOfNumbers) {
+  struct Case {
+    SpecialAttribute attribute;
+    std::size_t value;
+    double numbers;
+  };
+  const Case cases[] = {
+      {SpecialAttribute::Number, 6, 1},     {SpecialAttribute::Wave, 0, 17},  // 红
+      {SpecialAttribute::Wave, 2, 16},      {SpecialAttribute::Head, 0, 9},   // 01..09
+      {SpecialAttribute::Head, 4, 10},      {SpecialAttribute::Tail, 0, 4},   // 10 20 30 40
+      {SpecialAttribute::Parity, 0, 25},    {SpecialAttribute::Size, 1, 24},  // 小: 01..24
+      {SpecialAttribute::Zodiac, 3, 49.0 / 12}, {SpecialAttribute::Domestic, 1, 24.5},
+      {SpecialAttribute::Element, 4, 9.8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(attributeName(c.attribute));
+    const auto expected = expectedCounts(drawValues(kLines, c.attribute, 0));
+    ASSERT_EQ(expected.size(), attributeValues(c.attribute).size());
+    EXPECT_NEAR(expected[c.value], 6 * c.numbers / 49, 1e-9);
+    double total = 0;
+    for (double e : expected) total += e;
+    EXPECT_NEAR(total, 6, 1e-9);
+  }
+  EXPECT_EQ(expectedCounts(drawValues({}, SpecialAttribute::Wave, 0)), (std::vector<double>{0, 0, 0}));
+}
+
 TEST(SpecialCounts, NoDrawsGiveZeroes) {
   const DrawValues draws = drawValues({"", "not a record"}, SpecialAttribute::Wave, 0);
   EXPECT_TRUE(draws.values.empty());
