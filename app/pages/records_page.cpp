@@ -20,6 +20,7 @@
 #include "app/widgets/ball_cell_delegate.h"
 #include "app/widgets/colour_value.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "core/records/draw_record.h"
 #include "core/records/record_query.h"
@@ -41,17 +42,11 @@ constexpr QRect kGridPlace(5, 5, 780, 366);
 QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QPushButton* button(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(place);
-  return b;
+  return placed<QPushButton>(name, place, parent, caption);
 }
 
 QGroupBox* group(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(name);
-  g->setGeometry(place);
-  return g;
+  return placed<QGroupBox>(name, place, parent, caption);
 }
 
 QString messageOf(RecordStore::UpdateResult result) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/widgets/skins.h"
+#include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "core/site.h"
 #include "core/version/version_file.h"
@@ -35,17 +36,11 @@ constexpr const char* kZodiacArrangementBox = "F选择框_挑码面版排列1";
 constexpr const char* kNumberArrangementBox = "F选择框_挑码面版排列2";
 
 QCheckBox* checkBox(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(place);
-  return b;
+  return placed<QCheckBox>(name, place, parent, caption);
 }
 
 QGroupBox* group(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(name);
-  g->setGeometry(place);
-  return g;
+  return placed<QGroupBox>(name, place, parent, caption);
 }
 
 }  // namespace
