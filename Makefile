@@ -13,7 +13,8 @@ run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the window cannot be shown." >&2; exit 1; fi
 	@$(MAKE) --no-print-directory build
-	@$(BUILD_DIR)/bin/Zanpo
+	@# The web engine's sandbox refuses to start as root; elsewhere it stays on.
+	@if [ "$$(id -u)" -eq 0 ]; then QTWEBENGINE_DISABLE_SANDBOX=1 $(BUILD_DIR)/bin/Zanpo; else $(BUILD_DIR)/bin/Zanpo; fi
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
