@@ -9,8 +9,11 @@
 namespace zanpo {
 namespace {
 
+// Named after the running test too: ctest runs the tests of this file side
+// by side, and a shared "Zanpo.exe" would be rewritten under the other one.
 std::string writeTemporary(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path =
+      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
