@@ -16,13 +16,9 @@ std::string line(std::string_view issue, std::string_view special, std::string_v
 
 // Five draws, oldest first: 马 羊 马 鼠 马; the empty line is no draw.
 std::string fixture() {
-  // One file per test: ctest runs the tests of this file side by side.
-  const std::string path =
-      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_history.Kiv";
-  std::ofstream(path, std::ios::binary) << test::recordFileBytes(
-      {line("001", "07", "马"), line("002", "49", "羊"), "", line("003", "07", "马"), line("004", "12", "鼠"),
-       line("005", "31", "马")});
-  return path;
+  return test::writeTemporary(
+      "history.Kiv", test::recordFileBytes({line("001", "07", "马"), line("002", "49", "羊"), "", line("003", "07", "马"),
+                                            line("004", "12", "鼠"), line("005", "31", "马")}));
 }
 
 TEST(CliHistory, OneLinePerValueWithCountOmissionAndLongestGap) {

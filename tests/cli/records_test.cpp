@@ -13,12 +13,6 @@ namespace {
 
 const std::string kFixture = ZANPO_FIXTURES "/records_2014_2015.Kiv";
 
-std::string writeTemporary(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
 std::vector<std::vector<std::string>> table(const std::string& out) {
   std::vector<std::vector<std::string>> rows;
   std::istringstream lines(out);
@@ -46,7 +40,7 @@ TEST(CliRecords, EncodeThenDecodeGivesTheTextBackByteForByte) {
     const auto encoded = test::runCli({"records", "encode"}, text);
     ASSERT_EQ(encoded.status, 0) << encoded.err;
     EXPECT_EQ(encoded.out.size(), utf8ToGb18030(text).value().size());
-    const auto decoded = test::runCli({"records", "decode", writeTemporary("encoded.Kiv", encoded.out)});
+    const auto decoded = test::runCli({"records", "decode", test::writeTemporary("encoded.Kiv", encoded.out)});
     EXPECT_EQ(decoded.status, 0) << decoded.err;
     EXPECT_EQ(decoded.out, text);
   }

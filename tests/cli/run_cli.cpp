@@ -66,4 +66,11 @@ void expectRefused(const std::vector<std::string>& args) {
   EXPECT_TRUE(r.err.ends_with('\n')) << shown << "-> " << r.err;
 }
 
+std::string writeTemporary(const std::string& name, const std::string& bytes) {
+  const std::string path =
+      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
 }  // namespace zanpo::test

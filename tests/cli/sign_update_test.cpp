@@ -9,15 +9,6 @@
 namespace zanpo {
 namespace {
 
-// Named after the running test too: ctest runs the tests of this file side
-// by side, and a shared "Zanpo.exe" would be rewritten under the other one.
-std::string writeTemporary(const std::string& name, const std::string& bytes) {
-  const std::string path =
-      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
 std::string fromHex(const std::string& hex) {
   std::string bytes(hex.size() / 2, '\0');
   sodium_hex2bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), hex.data(), hex.size(), nullptr,
@@ -29,9 +20,9 @@ std::string fromHex(const std::string& hex) {
 // key the same command prints, and names the file's length and hash.
 TEST(CliSignUpdate, SignsAManifestThatVerifiesAgainstThePrintedPublicKey) {
   ASSERT_GE(sodium_init(), 0);
-  const std::string key = writeTemporary("maker.key", std::string(32, '\x07'));
+  const std::string key = test::writeTemporary("maker.key", std::string(32, '\x07'));
   const std::string executable(200000, 'x');  // more than one read chunk
-  const std::string exePath = writeTemporary("Zanpo.exe", executable);
+  const std::string exePath = test::writeTemporary("Zanpo.exe", executable);
 
   const test::CliResult publicKey = test::runCli({"sign-update", "--public-key", key});
   ASSERT_EQ(publicKey.status, 0) << publicKey.err;
@@ -57,10 +48,10 @@ TEST(CliSignUpdate, SignsAManifestThatVerifiesAgainstThePrintedPublicKey) {
 }
 
 TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
-  const std::string key = writeTemporary("maker.key", std::string(32, '\x07'));
-  const std::string shortKey = writeTemporary("short.key", std::string(31, '\x07'));
-  const std::string longKey = writeTemporary("long.key", std::string(33, '\x07'));
-  const std::string exePath = writeTemporary("Zanpo.exe", "program");
+  const std::string key = test::writeTemporary("maker.key", std::string(32, '\x07'));
+  const std::string shortKey = test::writeTemporary("short.key", std::string(31, '\x07'));
+  const std::string longKey = test::writeTemporary("long.key", std::string(33, '\x07'));
+  const std::string exePath = test::writeTemporary("Zanpo.exe", "program");
   const std::vector<std::vector<std::string>> cases = {
       {"sign-update", shortKey, "20150301", exePath},
       {"sign-update", longKey, "20150301", exePath},
