@@ -6,7 +6,7 @@
 #include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
 #include "core/records/record_file.h"
-#include "core/records/special_counts.h"
+#include "core/records/drawn_value_counts.h"
 
 namespace zanpo::cli {
 namespace {

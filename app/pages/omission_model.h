@@ -4,7 +4,7 @@
 // the chosen draws.
 #include <QAbstractTableModel>
 
-#include "app/pages/special_tally.h"
+#include "app/pages/trend_tally.h"
 
 namespace zanpo::app {
 

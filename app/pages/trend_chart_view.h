@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/pages/special_tally.h"
+#include "app/pages/trend_tally.h"
 
 class QBarSet;
 class QCategoryAxis;

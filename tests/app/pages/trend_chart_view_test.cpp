@@ -12,7 +12,7 @@
 #include "app/pages/records_page.h"
 #include "app/pages/trend_chart_view.h"
 #include "app_fixture.h"
-#include "core/records/special_counts.h"
+#include "core/records/drawn_value_counts.h"
 #include "io/utf8_view.h"
 
 using namespace zanpo;

@@ -4,7 +4,7 @@
 // the same file.
 #include <benchmark/benchmark.h>
 
-#include "core/records/special_counts.h"
+#include "core/records/drawn_value_counts.h"
 #include "tests/support/record_file_generator.h"
 
 namespace {

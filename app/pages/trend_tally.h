@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/records/special_counts.h"
+#include "core/records/drawn_value_counts.h"
 
 namespace zanpo::app {
 

@@ -1,4 +1,4 @@
-#include "app/pages/special_tally.h"
+#include "app/pages/trend_tally.h"
 
 namespace zanpo::app {
 

@@ -1,4 +1,4 @@
-#include "core/records/special_counts.h"
+#include "core/records/drawn_value_counts.h"
 
 #include <algorithm>
 #include <iterator>
