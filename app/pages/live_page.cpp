@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/widgets/opened_web_pages.h"
-#include "app/widgets/named_button.h"
+#include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "app/widgets/web_view.h"
 

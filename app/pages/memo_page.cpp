@@ -16,7 +16,7 @@
 
 #include "app/widgets/colour_value.h"
 #include "app/widgets/local_now.h"
-#include "app/widgets/named_button.h"
+#include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "app/widgets/text_lines.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/widgets/lunar_date_box.h"
 #include "app/widgets/opened_web_pages.h"
-#include "app/widgets/named_button.h"
+#include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "app/widgets/text_lines.h"
 #include "app/widgets/web_view.h"

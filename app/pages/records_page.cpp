@@ -41,10 +41,6 @@ constexpr QRect kGridPlace(5, 5, 780, 366);
 
 QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QPushButton* button(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
-  return placed<QPushButton>(name, place, parent, caption);
-}
-
 QGroupBox* group(const char* name, const QString& caption, const QRect& place, QWidget* parent) {
   return placed<QGroupBox>(name, place, parent, caption);
 }
@@ -142,20 +138,20 @@ void RecordsPage::buildQueryGroup() {
   queryText_->setObjectName("G编辑框_数据");
   queryText_->setGeometry(96, 30, 140, 26);
   connect(queryText_, &QLineEdit::returnPressed, this, &RecordsPage::runQuery);
-  connect(button("G按钮_查询", QStringLiteral("查  询"), {246, 28, 120, 30}, box), &QPushButton::clicked, this,
+  connect(namedButton("G按钮_查询", QStringLiteral("查  询"), {246, 28, 120, 30}, box), &QPushButton::clicked, this,
           &RecordsPage::runQuery);
   nextIssue_ = new QCheckBox(QStringLiteral("同时显示下一期开奖记录"), box);
   nextIssue_->setObjectName("G选择框_同时显示下一期开奖记录");
   nextIssue_->setGeometry(12, 76, 220, 24);
-  connect(button("G按钮_取消查询", QStringLiteral("取消查询"), {246, 72, 120, 30}, box), &QPushButton::clicked,
+  connect(namedButton("G按钮_取消查询", QStringLiteral("取消查询"), {246, 72, 120, 30}, box), &QPushButton::clicked,
           this, [this] { showQueryGrid(false); });
 }
 
 void RecordsPage::buildChartButtons() {
-  connect(button("G按钮_走势图表", QStringLiteral("走势图表"), {585, 376, 96, 30}, this), &QPushButton::clicked, this,
+  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {585, 376, 96, 30}, this), &QPushButton::clicked, this,
           [this] { showChart(chart_->isHidden()); });
   export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
-  connect(button("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
+  connect(namedButton("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
     export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart
                          : !queryGrid_->isHidden() ? RecordExport::Shown::Query
                                                    : RecordExport::Shown::Records);
@@ -170,9 +166,9 @@ void RecordsPage::buildChartButtons() {
 
 void RecordsPage::buildUpdateGroup() {
   QGroupBox* box = group("G分组框2", QStringLiteral("更新开奖记录"), {392, 412, 140, 126}, this);
-  updateButton_ = button("G按钮_更新数据", QStringLiteral("更新数据"), {15, 28, 110, 30}, box);
+  updateButton_ = namedButton("G按钮_更新数据", QStringLiteral("更新数据"), {15, 28, 110, 30}, box);
   connect(updateButton_, &QPushButton::clicked, this, &RecordsPage::update);
-  restoreButton_ = button("G按钮_恢复", QStringLiteral("恢复"), {15, 72, 110, 30}, box);
+  restoreButton_ = namedButton("G按钮_恢复", QStringLiteral("恢复"), {15, 72, 110, 30}, box);
   connect(restoreButton_, &QPushButton::clicked, this, &RecordsPage::restore);
 }
 
@@ -180,7 +176,7 @@ void RecordsPage::buildFontGroup() {
   QGroupBox* box = group("G分组框3", QStringLiteral("设置开奖记录字体颜色、大小"), {539, 412, 246, 126}, this);
   colourDialog_ = new QColorDialog(this);
   colourDialog_->setObjectName("G颜色对话框");
-  colourButton_ = button("G颜色选择器", QString(), {15, 30, 100, 26}, box);
+  colourButton_ = namedButton("G颜色选择器", QString(), {15, 30, 100, 26}, box);
   connect(colourButton_, &QPushButton::clicked, this, [this] {
     colourDialog_->setCurrentColor(colour_);
     colourDialog_->open();
@@ -193,7 +189,7 @@ void RecordsPage::buildFontGroup() {
   fontSize_->setRange(kSmallestFont, kLargestFont);
   fontSize_->setWrapping(true);
   connect(fontSize_, &QSpinBox::valueChanged, this, &RecordsPage::setGridFontSize);
-  connect(button("G按钮_保存", QStringLiteral("保存"), {15, 74, 215, 30}, box), &QPushButton::clicked, this,
+  connect(namedButton("G按钮_保存", QStringLiteral("保存"), {15, 74, 215, 30}, box), &QPushButton::clicked, this,
           &RecordsPage::saveRecordFont);
 }
 
