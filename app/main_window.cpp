@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,9 @@ constexpr QRect kPageArea(30, 97, 790, 543);
 constexpr int kNavigationTop = 34;
 constexpr int kTitleTop = 82;
 constexpr int kUpdateCheckDelayMs = 5000;
+constexpr int kFirstPaintWaitMs = 2000;
+constexpr int kPickingPageIndex = 0;
+constexpr int kSettingsPageIndex = 7;
 
 // The full-page background label of each page; the update page has none.
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
@@ -44,12 +48,12 @@ constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
-    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir), updateTrust_(updateTrust) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   buildTitleStrip();
-  buildPages(dir, updateTrust);
-  wireUpdate();
+  buildFirstPages();
+  startUpdateClock();
   mirrorNavigation();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(centredTopLeft(size(), screen->availableGeometry()));
@@ -80,69 +84,81 @@ void MainWindow::buildTitleStrip() {
   connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust) {
+// The first paint needs the page it shows and the settings that give the
+// window its look; the other pages are built once it is on screen.
+void MainWindow::buildFirstPages() {
   pages_ = new QStackedWidget(this);
   pages_->setObjectName("AAAAA高级选择夹");
   pages_->setGeometry(kPageArea);
-
   picking_ = new PickingPage(killState_, pages_);
-  const SettingsFile settingsFile(dir);
-  memo_ = new MemoPage(settingsFile, MemoFile(dir), pages_);
-  settings_ = new SettingsPage(settingsFile, pages_);
-  statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
-  records_ = new RecordsPage(dir, pages_);
-  prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
-  live_ = new LivePage(settingsFile, openedWebPages_, pages_);
-  help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
-  update_ = new UpdatePage(dir, settingsFile.server(), updateTrust, pages_);
-  for (int index = 0; index < kPageCount; ++index) {
-    QWidget* page = index == 0   ? picking_
-                    : index == 1 ? statistics_
-                    : index == 2 ? prediction_
-                    : index == 3 ? live_
-                    : index == 4 ? memo_
-                    : index == 5 ? records_
-                    : index == 6 ? new AttributesPage(pages_)
-                    : index == 7 ? settings_
-                    : index == 8 ? help_
-                    : index == kUpdatePageIndex ? update_
-                                 : new QWidget(pages_);
-    if (const char* name = kPageBackgrounds[index]) {
-      auto* background = new QLabel(page);
-      background->setObjectName(name);
-      background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-      background->setPixmap(pageBackground(kPageArea.size(), devicePixelRatioF()));
-      background->lower();
-    }
-    pages_->addWidget(page);
-  }
+  settings_ = new SettingsPage(SettingsFile(dir_), pages_);
+  placePage(kPickingPageIndex, picking_);
+  placePage(kSettingsPageIndex, settings_);
+
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
   connect(picking_, &PickingPage::resultCopied, this,
           [this](const QString& report) { offerReportToMemo(report, 1); });
-  connect(statistics_, &StatisticsPage::reportToMemo, this,
-          [this](const QString& report) { appendToMemo(report, 2); });
-  connect(prediction_, &PredictionPage::reportToMemo, this, [this](const QString& text) { appendToMemo(text, 3); });
-  connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
-  connect(settings_, &SettingsPage::recordDetailLoaded, records_, &RecordsPage::setDetailed);
+  connect(settings_, &SettingsPage::recordDetailLoaded, this, [this](bool detailed) {
+    recordsDetailed_ = detailed;
+    if (records_) records_->setDetailed(detailed);
+  });
 }
 
-MainWindow::~MainWindow() { update_->swapAtExit(); }
+void MainWindow::buildOtherPages() {
+  const SettingsFile settingsFile(dir_);
+  statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
+  prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
+  live_ = new LivePage(settingsFile, openedWebPages_, pages_);
+  memo_ = new MemoPage(settingsFile, MemoFile(dir_), pages_);
+  records_ = new RecordsPage(dir_, pages_);
+  records_->setDetailed(recordsDetailed_);
+  help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
+  update_ = new UpdatePage(dir_, settingsFile.server(), updateTrust_, pages_);
+  const std::array<QWidget*, kPageCount> pages = {
+      picking_, statistics_, prediction_, live_, memo_, records_, new AttributesPage(pages_), settings_, help_, update_};
+  // In index order, each in front of the settings page until its own index is reached.
+  for (int index = 0; index < kPageCount; ++index)
+    if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index]);
+
+  connect(statistics_, &StatisticsPage::reportToMemo, this,
+          [this](const QString& report) { appendToMemo(report, 2); });
+  connect(prediction_, &PredictionPage::reportToMemo, this, [this](const QString& text) { appendToMemo(text, 3); });
+  connect(memo_, &MemoPage::showOnPickingPage, picking_, &PickingPage::keepListed);
+  wireUpdate();
+}
+
+void MainWindow::placePage(int index, QWidget* page) {
+  if (const char* name = kPageBackgrounds[index]) {
+    auto* background = new QLabel(page);
+    background->setObjectName(name);
+    background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
+    background->setPixmap(pageBackground(kPageArea.size(), devicePixelRatioF()));
+    background->lower();
+  }
+  pages_->insertWidget(index, page);
+}
+
+MainWindow::~MainWindow() {
+  if (update_) update_->swapAtExit();
+}
 
 // Once per run, a moment after start, so that the window is up first.
-void MainWindow::wireUpdate() {
+void MainWindow::startUpdateClock() {
   auto* check = new QTimer(this);
   check->setObjectName("AA时钟");
   check->setSingleShot(true);
   connect(check, &QTimer::timeout, this, [this] {
-    if (isProbablyOnline()) update_->checkVersion();
+    if (update_ && isProbablyOnline()) update_->checkVersion();
   });
   check->start(kUpdateCheckDelayMs);
+}
 
+void MainWindow::wireUpdate() {
   connect(update_, &UpdatePage::newerBuildOffered, this, [this] {
     selectPageIndex(kUpdatePageIndex);
     setNavigationEnabled(false);
@@ -172,15 +188,25 @@ void MainWindow::startUp() {
   // already has the saved look and the window system learns the topmost
   // state with the window itself.
   settings_->load();
-  live_->loadAddresses();
   show();
-  QCoreApplication::processEvents();
+  waitForFirstPaint();
+  buildOtherPages();
+  live_->loadAddresses();
   memo_->load();
-  QCoreApplication::processEvents();
   attachTooltips();
   prediction_->setDate(QDate::currentDate());
   startedUp_ = true;
   loadSoftwarePageOncePainted();
+}
+
+// Bounded: a window that is never exposed (started minimised, say) still
+// gets its pages.
+void MainWindow::waitForFirstPaint() {
+  if (painted_) return;
+  QEventLoop untilPainted;
+  connect(this, &MainWindow::firstPainted, &untilPainted, &QEventLoop::quit);
+  QTimer::singleShot(kFirstPaintWaitMs, &untilPainted, &QEventLoop::quit);
+  untilPainted.exec();
 }
 
 // The web engine starts only once the window has been painted, so that its
@@ -302,6 +328,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, windowBackground(size(), devicePixelRatioF()));
   if (!painted_) {
     painted_ = true;
+    emit firstPainted();
     QTimer::singleShot(0, this, &MainWindow::loadSoftwarePageOncePainted);
   }
 }

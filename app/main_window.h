@@ -36,9 +36,9 @@ class MainWindow : public QWidget {
   // the executable swap.
   ~MainWindow() override;
 
-  // Settings, then the window is shown, then memo, tooltips and today's
-  // draw date; run once. The picking page's web view follows after the
-  // first paint.
+  // Settings, then the window is shown with the picking page; once it is
+  // painted, the other pages, live addresses, memo, tooltips and today's
+  // draw date; run once. The picking page's web view follows last.
   void startUp();
 
   void showPage(int button);
@@ -47,6 +47,9 @@ class MainWindow : public QWidget {
   // Switches to the memo page, appends the text and saves the memo; `caller`
   // is the navigation button of the page the text comes from.
   void appendToMemo(const QString& text, int caller);
+
+ signals:
+  void firstPainted();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -58,7 +61,11 @@ class MainWindow : public QWidget {
 
  private:
   void buildTitleStrip();
-  void buildPages(const ProgramDir& dir, const UpdateTrust& updateTrust);
+  void buildFirstPages();
+  void buildOtherPages();
+  void placePage(int index, QWidget* page);
+  void waitForFirstPaint();
+  void startUpdateClock();
   void wireUpdate();
   void endForUpdate();
   void mirrorNavigation();
@@ -75,6 +82,7 @@ class MainWindow : public QWidget {
 
   Question question_;
   ProgramDir dir_;
+  UpdateTrust updateTrust_;
   KillState killState_;
   Navigation navigation_;
   std::array<PictureButton*, kNavigationButtonCount> navigationButtons_{};
@@ -91,6 +99,7 @@ class MainWindow : public QWidget {
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;
+  bool recordsDetailed_ = false;
   UpdatePage* update_ = nullptr;
   PictureButton* closeButton_ = nullptr;
   QPoint dragOffset_;

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-webengine-dev libgl-dev
+  qt6-base-dev qt6-declarative-dev qt6-webengine-dev libgl-dev
   qt6-charts-dev
   libicu-dev libopencc-dev opencc libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -69,8 +69,6 @@ MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
   connect(editor_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->exec(editor_->viewport()->mapToGlobal(at)); });
 
-  fontDialog_ = new QFontDialog(this);
-  fontDialog_->setObjectName("D通用对话框");
   connect(namedButton("D按钮_设置字体", QStringLiteral("设置字体"), {10, 500, 100, 30}, this), &QPushButton::clicked,
           this, &MemoPage::chooseFont);
   connect(namedButton("D按钮_插入日期时间", QStringLiteral("插入日期时间"), {120, 500, 110, 30}, this),
@@ -157,15 +155,19 @@ void MemoPage::load() {
 
 void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
   editor_->setFont(font);
-  // The dialog opens on the memo's font, which after a confirmed choice is
-  // the dialog's own previous selection; a cancelled browse is forgotten.
-  fontDialog_->setCurrentFont(withFaceStyleName(font));
   colour_ = colour;
   // The editor's own sheet wins over the window's colour scheme.
   editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; }").arg(colour.name()));
 }
 
 void MemoPage::chooseFont() {
+  if (!fontDialog_) {
+    fontDialog_ = new QFontDialog(this);
+    fontDialog_->setObjectName("D通用对话框");
+  }
+  // The dialog opens on the memo's font, which after a confirmed choice is
+  // the dialog's own previous selection; a cancelled browse is forgotten.
+  fontDialog_->setCurrentFont(withFaceStyleName(editor_->font()));
   if (fontDialog_->exec() != QDialog::Accepted) return;
   const QFont font = fontDialog_->selectedFont();
   QColor colour = QColorDialog::getColor(colour_, this, QStringLiteral("字体颜色"));

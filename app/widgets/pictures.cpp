@@ -183,9 +183,24 @@ QPixmap windowBackground(QSize size, qreal dpr) {
                   sky.setColorAt(1.0, QColor(176, 198, 226));
                   p.fillRect(all, sky);
                   // Faint rings give the strip some depth without competing with the buttons.
-                  p.setPen(QPen(QColor(255, 255, 255, 28), 14));
-                  p.setBrush(Qt::NoBrush);
-                  for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(size.width() - 120, -40), 90.0 + 45 * i, 90.0 + 45 * i);
+                  // One radial fill draws them several times faster than stroking four wide
+                  // ellipses, and the window's first paint waits for this picture.
+                  const QPointF centre(size.width() - 120, -40);
+                  constexpr double kHalfPen = 7, kFirstRadius = 90, kRingStep = 45, kEdge = 0.5;
+                  constexpr int kRings = 4;
+                  // The last ring's outer edge is the gradient's end.
+                  const double outer = kFirstRadius + kRingStep * (kRings - 1) + kHalfPen + kEdge;
+                  QRadialGradient rings(centre, outer);
+                  const QColor ring(255, 255, 255, 28), clear(255, 255, 255, 0);
+                  rings.setColorAt(0, clear);
+                  for (int i = 0; i < kRings; ++i) {
+                    const double r = kFirstRadius + kRingStep * i;
+                    rings.setColorAt((r - kHalfPen - kEdge) / outer, clear);
+                    rings.setColorAt((r - kHalfPen + kEdge) / outer, ring);
+                    rings.setColorAt((r + kHalfPen - kEdge) / outer, ring);
+                    rings.setColorAt((r + kHalfPen + kEdge) / outer, clear);
+                  }
+                  p.fillRect(QRectF(centre.x() - outer, 0, 2 * outer, centre.y() + outer).intersected(all), rings);
                   p.setPen(QPen(QColor(20, 40, 80), 1));
                   p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
                   p.setPen(Qt::white);

@@ -1,5 +1,6 @@
 #include "app/widgets/web_view.h"
 
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
@@ -18,9 +19,19 @@ bool hasScheme(const QString& text) {
   return scheme.match(text).hasMatch();
 }
 
+// A view drawn by the graphics card would switch the whole window to GPU
+// composition, which re-creates its native window and paints it all again
+// when the first view arrives after start-up. Drawn in software, the views
+// leave the window as it is; the maker's pages need no more.
+QWidget* inSoftwareRenderedWindow(QWidget* parent) {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  return parent;
+}
+
 }  // namespace
 
-WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent) : QWebEngineView(parent) {
+WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent)
+    : QWebEngineView(inSoftwareRenderedWindow(parent)) {
   setObjectName(objectName);
   setGeometry(place);
   QWebEngineSettings* s = settings();
