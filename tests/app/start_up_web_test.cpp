@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QWebEngineView>
 
 #include "app/main_window.h"
@@ -11,15 +12,22 @@ using namespace zanpo::app::test;
 using zanpo::test::Response;
 using zanpo::test::TestServer;
 
-// How many web views the window held when it was painted for the first time.
-struct ViewsAtFirstPaint : QObject {
-  explicit ViewsAtFirstPaint(QWidget& window) : window_(window) { window.installEventFilter(this); }
+// The window as it was painted for the first time: how many web views it
+// held, and its native window.
+struct FirstPaint : QObject {
+  explicit FirstPaint(QWidget& window) : window_(window) { window.installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && count < 0) count = int(window_.findChildren<QWebEngineView*>().size());
+    if (event->type() == QEvent::Paint && views < 0) {
+      views = int(window_.findChildren<QWebEngineView*>().size());
+      nativeWindow = window_.winId();
+      surface = window_.windowHandle()->surfaceType();
+    }
     return false;
   }
   QWidget& window_;
-  int count = -1;
+  int views = -1;
+  WId nativeWindow = 0;
+  QSurface::SurfaceType surface = QSurface::RasterSurface;
 };
 
 class StartUpWebTest : public QObject {
@@ -38,11 +46,11 @@ class StartUpWebTest : public QObject {
     zanpo::SettingsFile(dir.filePath("Zanpo.ini"))
         .write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
     MainWindow window{zanpo::ProgramDir(dir.path())};
-    ViewsAtFirstPaint seen(window);
+    FirstPaint seen(window);
     window.startUp();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.findChild<QWebEngineView*>());
-    QCOMPARE(seen.count, 0);
+    QCOMPARE(seen.views, 0);
     QCOMPARE(window.findChildren<QWebEngineView*>().size(), 1);
     auto* view = window.findChild<QWebEngineView*>("A超文本浏览框");
     QVERIFY(view);
@@ -50,6 +58,24 @@ class StartUpWebTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("soft"), kWebWaitMs);
     QCOMPARE(view->url(), QUrl(server.address() + "/soft/soft.htm#Zanpo20150208"));
     QCOMPARE(pagesRequested(server), QStringList{"/soft/soft.htm"});
+  }
+
+  // A second paint of the whole window, on a new native window, would follow
+  // if the first web view switched the window to another kind of surface.
+  void theFirstWebViewKeepsTheWindowAsItWasPainted() {
+    TestServer server;
+    server.serve("/soft/soft.htm", Response::html("<title>soft</title>"));
+    QTemporaryDir dir;
+    zanpo::SettingsFile(dir.filePath("Zanpo.ini"))
+        .write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
+    MainWindow window{zanpo::ProgramDir(dir.path())};
+    FirstPaint seen(window);
+    window.startUp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QWebEngineView*>("A超文本浏览框")->title(), QStringLiteral("soft"),
+                              kWebWaitMs);
+    QCOMPARE(window.winId(), seen.nativeWindow);
+    QCOMPARE(window.windowHandle()->surfaceType(), seen.surface);
   }
 };
 
