@@ -18,7 +18,7 @@ std::string recordKey(std::string_view passPhrase) {
   return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
-std::string recordCipher(std::string_view bytes, std::string_view key) {
+std::string recordCipher(std::string bytes, std::string_view key) {
   // An empty key has no key schedule; it stands for the format's own.
   const std::string defaultKey = key.empty() ? recordKey() : std::string();
   if (key.empty()) key = defaultKey;
@@ -31,16 +31,15 @@ std::string recordCipher(std::string_view bytes, std::string_view key) {
     std::swap(s[i], s[j]);
   }
 
-  std::string out(bytes);
   std::uint8_t a = 0;
   std::uint8_t b = 0;
-  for (char& c : out) {
+  for (char& c : bytes) {
     ++a;
     b = static_cast<std::uint8_t>(b + s[a]);
     std::swap(s[a], s[b]);
     c = static_cast<char>(static_cast<std::uint8_t>(c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
   }
-  return out;
+  return bytes;
 }
 
 namespace {
@@ -68,8 +67,9 @@ RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
 }
 
 void RecordLines::push_back(std::string_view line) {
-  text_.append(line);
-  spans_.push_back({text_.size() - line.size(), line.size()});
+  if (starts_.empty()) starts_.push_back(0);
+  text_.append(line).append(kLineEnd);
+  starts_.push_back(text_.size());
 }
 
 bool operator==(const RecordLines& a, const RecordLines& b) {
@@ -87,22 +87,28 @@ RecordLines RecordLines::fromText(std::string deciphered) {
   const std::string_view text = lines.text_;
   const char* bytes = text.data();
   const std::size_t size = text.size();
-  // A draw takes 43 bytes and its CR LF.
-  lines.spans_.reserve(size / 45 + 1);
+  // Room for exactly as many lines as there are CR LFs (a few more only when
+  // some stand inside double-byte characters) and a last line without one:
+  // a guess would leave room unused or make the list grow by copying.
+  std::size_t lineEnds = 0;
+  for (std::size_t pos = 0; (pos = text.find(kLineEnd, pos)) != std::string_view::npos; pos += kLineEnd.size())
+    ++lineEnds;
+  lines.starts_.reserve(lineEnds + 2);
+  lines.starts_.push_back(0);
   std::size_t start = 0;
   std::size_t pos = 0;
   while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
     if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
       pos += gbCharLength(text, pos);
     } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
-      lines.spans_.push_back({start, pos - start});
-      pos += 2;
+      pos += kLineEnd.size();
+      lines.starts_.push_back(pos);
       start = pos;
     } else {
       ++pos;
     }
   }
-  if (start < size) lines.spans_.push_back({start, size - start});
+  if (start < size) lines.starts_.push_back(size + kLineEnd.size());
   return lines;
 }
 
@@ -110,8 +116,8 @@ RecordLines splitRecordText(std::string_view deciphered) {
   return RecordLines::fromText(std::string(deciphered.substr(0, deciphered.find('\0'))));
 }
 
-RecordLines readRecordFile(std::string_view fileBytes, std::string_view key) {
-  return RecordLines::fromText(recordCipher(fileBytes, key));
+RecordLines readRecordFile(std::string fileBytes, std::string_view key) {
+  return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
 }
 
 namespace {
