@@ -63,8 +63,10 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   if (textLength == 0 || textLength == kRefusedLength) return UpdateResult::Refused;
   // An error page, a foreign file or good lines followed by anything else
   // would otherwise replace good records; so would a history cut short.
-  const std::string deciphered = recordCipher(std::string(view(answer)), key_);
-  if (!isRecordText(deciphered) || endsBefore(splitRecordText(deciphered), read())) return UpdateResult::Refused;
+  // The deciphered copy becomes the lines compared, not copied once more.
+  std::string deciphered = recordCipher(std::string(view(answer)), key_);
+  if (!isRecordText(deciphered) || endsBefore(RecordLines::fromText(std::move(deciphered)), read()))
+    return UpdateResult::Refused;
 
   bool madeBackup = false;
   if (!QFile::exists(backupPath()) && exists()) {

@@ -60,6 +60,28 @@ std::size_t nextNotablePosition(const char* bytes, std::size_t pos, std::size_t 
   return pos;
 }
 
+// Calls onLine with every line of the text as RecordLines::fromText splits
+// it, up to the end of the text.
+template <typename OnLine>
+void forEachLine(std::string_view text, OnLine&& onLine) {
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
+    if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
+      pos += gbCharLength(text, pos);
+    } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
+      onLine(text.substr(start, pos - start));
+      pos += 2;
+      start = pos;
+    } else {
+      ++pos;
+    }
+  }
+  if (start < size) onLine(text.substr(start));
+}
+
 }  // namespace
 
 RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
@@ -85,8 +107,6 @@ RecordLines RecordLines::fromText(std::string deciphered) {
   if (zero != std::string::npos) deciphered.resize(zero);
   lines.text_ = std::move(deciphered);
   const std::string_view text = lines.text_;
-  const char* bytes = text.data();
-  const std::size_t size = text.size();
   // Room for exactly as many lines as there are CR LFs (a few more only when
   // some stand inside double-byte characters) and a last line without one:
   // a guess would leave room unused or make the list grow by copying.
@@ -95,20 +115,9 @@ RecordLines RecordLines::fromText(std::string deciphered) {
     ++lineEnds;
   lines.starts_.reserve(lineEnds + 2);
   lines.starts_.push_back(0);
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
-    if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
-      pos += gbCharLength(text, pos);
-    } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
-      pos += kLineEnd.size();
-      lines.starts_.push_back(pos);
-      start = pos;
-    } else {
-      ++pos;
-    }
-  }
-  if (start < size) lines.starts_.push_back(size + kLineEnd.size());
+  forEachLine(text, [&](std::string_view line) {
+    lines.starts_.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
+  });
   return lines;
 }
 
@@ -164,12 +173,12 @@ bool isRecordLine(std::string_view line) {
 }
 
 bool isRecordText(std::string_view deciphered) {
-  if (deciphered.find('\0') != std::string_view::npos) return false;
-  const RecordLines lines = splitRecordText(deciphered);
-  if (lines.empty()) return false;
-  for (std::string_view line : lines)
-    if (!isRecordLine(line)) return false;
-  return true;
+  // Looked at where it lies: an answer as long as the history is not copied
+  // only to be checked.
+  if (deciphered.empty() || deciphered.find('\0') != std::string_view::npos) return false;
+  bool allRecordLines = true;
+  forEachLine(deciphered, [&](std::string_view line) { allRecordLines = allRecordLines && isRecordLine(line); });
+  return allRecordLines;
 }
 
 bool endsBefore(const RecordLines& lines, const RecordLines& than) {
