@@ -37,9 +37,9 @@ enum class RecordGrid {
   Query,  // the query grid: column 0 is the result row's number, no colours
 };
 
-// The texts of a row live in one buffer, each cell a piece of it: a row of
-// 19 mostly Chinese texts is then one allocation instead of one per cell
-// that outgrows the small-string buffer.
+// The texts of a row live in one buffer, each cell a piece of it: building
+// a row is then one allocation and short copies, not 19 strings to make and
+// free again, which cost the CLI's and the grids' rows more than the rest.
 class RecordRow {
  public:
   // UTF-8. Column 5 holds the special number's text for views that cannot
