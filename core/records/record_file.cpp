@@ -44,6 +44,9 @@ std::string recordCipher(std::string bytes, std::string_view key) {
 
 namespace {
 
+// A record line without its CR LF.
+constexpr std::size_t kShortestLine = 43;
+
 // The first byte at or after pos that may need a look (a CR, or a byte of a
 // double-byte character); plain ASCII is skipped eight bytes at a time.
 std::size_t nextNotablePosition(const char* bytes, std::size_t pos, std::size_t size) {
@@ -107,17 +110,16 @@ RecordLines RecordLines::fromText(std::string deciphered) {
   if (zero != std::string::npos) deciphered.resize(zero);
   lines.text_ = std::move(deciphered);
   const std::string_view text = lines.text_;
-  // Room for exactly as many lines as there are CR LFs (a few more only when
-  // some stand inside double-byte characters) and a last line without one:
-  // a guess would leave room unused or make the list grow by copying.
-  std::size_t lineEnds = 0;
-  for (std::size_t pos = 0; (pos = text.find(kLineEnd, pos)) != std::string_view::npos; pos += kLineEnd.size())
-    ++lineEnds;
-  lines.starts_.reserve(lineEnds + 2);
-  lines.starts_.push_back(0);
+  // A draw takes 43 bytes and its CR LF, so this is the room a record file
+  // needs, without a pass to count its lines; any other text gives back what
+  // it left unused or what growing the list added.
+  std::vector<std::size_t>& starts = lines.starts_;
+  starts.reserve(text.size() / (kShortestLine + kLineEnd.size()) + 2);
+  starts.push_back(0);
   forEachLine(text, [&](std::string_view line) {
-    lines.starts_.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
+    starts.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
   });
+  if (starts.capacity() - starts.size() > starts.size() / 8) starts.shrink_to_fit();
   return lines;
 }
 
@@ -158,7 +160,6 @@ bool isOneOf(std::string_view bytes, const std::vector<std::string>& forms) {
   return false;
 }
 
-constexpr std::size_t kShortestLine = 43;
 constexpr std::array<std::size_t, 7> kNumberPlaces = {17, 20, 23, 26, 29, 32, 35};  // 0-based
 
 }  // namespace
