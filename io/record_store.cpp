@@ -71,8 +71,9 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   bool madeBackup = false;
   if (!QFile::exists(backupPath()) && exists()) {
     const auto current = readWhole(path());
-    if (!current || !writeFileAtomically(backupPath(), QByteArray::fromRawData(current->data(), qsizetype(current->size()))))
-      return UpdateResult::WriteFailed;
+    if (!current) return UpdateResult::WriteFailed;
+    const QByteArray currentBytes = QByteArray::fromRawData(current->data(), qsizetype(current->size()));
+    if (!writeFileAtomically(backupPath(), currentBytes)) return UpdateResult::WriteFailed;
     madeBackup = true;
   }
   if (!writeFileAtomically(path(), answer)) {

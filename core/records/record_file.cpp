@@ -44,7 +44,7 @@ std::string recordCipher(std::string bytes, std::string_view key) {
 
 namespace {
 
-// A record line without its CR LF.
+// The shortest record line, without its CR LF.
 constexpr std::size_t kShortestLine = 43;
 
 // The first byte at or after pos that may need a look (a CR, or a byte of a
