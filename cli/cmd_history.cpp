@@ -45,10 +45,10 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
       return usageError(err, kUsage);
     }
   }
-  const auto bytes = readWholeFile(args[0], err);
+  auto bytes = readWholeFile(args[0], err);
   if (!bytes) return kUsageError;
 
-  const DrawValues draws = drawValues(readRecordFile(*bytes), attribute, last);
+  const DrawValues draws = drawValues(readRecordFile(std::move(*bytes)), attribute, last);
   const auto& values = attributeValues(attribute);
   const auto counts = valueCounts(draws);
   const auto omissions = currentOmissions(draws);

@@ -20,10 +20,10 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
     else positional.push_back(a);
   }
   if (positional.size() != 2) return usageError(err, kUsage);
-  const auto bytes = readWholeFile(positional[0], err);
+  auto bytes = readWholeFile(positional[0], err);
   if (!bytes) return kUsageError;
 
-  const RecordLines lines = readRecordFile(*bytes);
+  const RecordLines lines = readRecordFile(std::move(*bytes));
   const QueryResult result = runQuery(lines, positional[1], next);
   const int columns = detailed ? kRecordColumnCount : kBriefColumnCount;
   for (std::size_t i = 0; i < result.rows.size(); ++i) {

@@ -15,9 +15,9 @@ constexpr std::string_view kUsage =
     "records decode FILE | records encode | records rows FILE [--detailed] | records csv FILE [--detailed]";
 
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
-  const auto bytes = readWholeFile(path, err);
+  auto bytes = readWholeFile(path, err);
   if (!bytes) return kUsageError;
-  const std::string text = recordCipher(*bytes);
+  const std::string text = recordCipher(std::move(*bytes));
   const auto utf8 = gb18030ToUtf8(std::string_view(text).substr(0, text.find('\0')));
   if (!utf8) {
     err << "cannot convert " << shownArg(path) << " to UTF-8\n";
@@ -40,9 +40,9 @@ int encode(std::istream& in, std::ostream& out, std::ostream& err) {
 }
 
 int rows(const std::string& path, bool detailed, std::ostream& out, std::ostream& err) {
-  const auto bytes = readWholeFile(path, err);
+  auto bytes = readWholeFile(path, err);
   if (!bytes) return kUsageError;
-  const RecordLines lines = readRecordFile(*bytes);
+  const RecordLines lines = readRecordFile(std::move(*bytes));
   const int columns = detailed ? kRecordColumnCount : kBriefColumnCount;
   for (std::size_t i = 0; i < lines.size(); ++i)
     out << tabSeparated(recordRow(lines[i], static_cast<int>(i + 1), detailed, RecordGrid::Main), columns)
@@ -51,9 +51,9 @@ int rows(const std::string& path, bool detailed, std::ostream& out, std::ostream
 }
 
 int csv(const std::string& path, bool detailed, std::ostream& out, std::ostream& err) {
-  const auto bytes = readWholeFile(path, err);
+  auto bytes = readWholeFile(path, err);
   if (!bytes) return kUsageError;
-  out << recordGridCsv(readRecordFile(*bytes), detailed ? kRecordColumnCount : kBriefColumnCount);
+  out << recordGridCsv(readRecordFile(std::move(*bytes)), detailed ? kRecordColumnCount : kBriefColumnCount);
   return 0;
 }
 

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zanpo::isRecordText(text);
   zanpo::endsBefore(lines, zanpo::splitRecordText(query));
   buildEveryRow(lines);
-  buildEveryRow(zanpo::readRecordFile(text));
+  buildEveryRow(zanpo::readRecordFile(std::string(text)));
   for (bool next : {false, true}) {
     const zanpo::QueryResult result = zanpo::runQuery(lines, query, next);
     for (std::size_t i = 0; i < result.rows.size(); ++i) {

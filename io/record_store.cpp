@@ -11,10 +11,16 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
-std::optional<QByteArray> readWhole(const QString& path) {
+// The whole file, in the string that the cipher deciphers in place and the
+// lines keep, so that reading never holds a history twice.
+std::optional<std::string> readWhole(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+  const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
+  if (got < 0) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(got));
+  return bytes;
 }
 
 }  // namespace
@@ -35,8 +41,8 @@ QString RecordStore::backupPath() const { return directory_.file(kBackupName); }
 bool RecordStore::exists() const { return QFile::exists(path()); }
 
 RecordLines RecordStore::read() const {
-  const auto bytes = readWhole(path());
-  return bytes ? readRecordFile(view(*bytes), key_) : RecordLines();
+  auto bytes = readWhole(path());
+  return bytes ? readRecordFile(std::move(*bytes), key_) : RecordLines();
 }
 
 void RecordStore::update() {
@@ -57,13 +63,17 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   if (textLength == 0 || textLength == kRefusedLength) return UpdateResult::Refused;
   // An error page, a foreign file or good lines followed by anything else
   // would otherwise replace good records; so would a history cut short.
-  const std::string deciphered = recordCipher(view(answer), key_);
-  if (!isRecordText(deciphered) || endsBefore(splitRecordText(deciphered), read())) return UpdateResult::Refused;
+  // The deciphered copy becomes the lines compared, not copied once more.
+  std::string deciphered = recordCipher(std::string(view(answer)), key_);
+  if (!isRecordText(deciphered) || endsBefore(RecordLines::fromText(std::move(deciphered)), read()))
+    return UpdateResult::Refused;
 
   bool madeBackup = false;
   if (!QFile::exists(backupPath()) && exists()) {
     const auto current = readWhole(path());
-    if (!current || !writeFileAtomically(backupPath(), *current)) return UpdateResult::WriteFailed;
+    if (!current) return UpdateResult::WriteFailed;
+    const QByteArray currentBytes = QByteArray::fromRawData(current->data(), qsizetype(current->size()));
+    if (!writeFileAtomically(backupPath(), currentBytes)) return UpdateResult::WriteFailed;
     madeBackup = true;
   }
   if (!writeFileAtomically(path(), answer)) {

@@ -23,9 +23,9 @@ const QString kPngFilter = QStringLiteral("PNG 图片 (*.png)");
 QByteArray bytesOf(const std::string& text) { return QByteArray::fromStdString(text); }
 
 std::string rowOf(const QStringList& texts) {
-  std::vector<std::string> fields;
-  for (const QString& t : texts) fields.push_back(t.toStdString());
-  return csvRow(fields);
+  std::vector<std::string> utf8;
+  for (const QString& t : texts) utf8.push_back(t.toStdString());
+  return csvRow(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }
 
 std::string queryGridCsv(const RecordGridModel& model) {

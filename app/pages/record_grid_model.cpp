@@ -88,7 +88,7 @@ QVariant RecordGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       if (column == kSpecialPictureColumn) return {};
-      return toQString(cachedRow(index.row()).texts[std::size_t(column)]);
+      return toQString(cachedRow(index.row()).text(column));
     case kSpecialNumberRole:
       if (column != kSpecialPictureColumn) return {};
       if (const auto number = cachedRow(index.row()).picture) return *number;

@@ -20,10 +20,19 @@ int numberValue(std::string_view text) {
 std::array<int, 6> DrawRecord::drawnInSizeOrder() const {
   std::array<int, 6> numbers{};
   for (int k = 1; k <= 6; ++k) numbers[static_cast<std::size_t>(k - 1)] = numberValue(drawnNumber(k));
-  // Six values: a plain insertion sort, which the general sort only reaches
-  // after its set-up.
-  for (std::size_t i = 1; i < numbers.size(); ++i)
-    for (std::size_t j = i; j > 0 && numbers[j - 1] > numbers[j]; --j) std::swap(numbers[j - 1], numbers[j]);
+  // Six values: a fixed network of twelve compare-exchanges, without the
+  // branches on random draws that a sort mispredicts half the time. The
+  // exchange is arithmetic because the compiler turns min and max into
+  // branches; the values are two-digit fields, so the difference cannot
+  // overflow.
+  const auto exchange = [&numbers](std::size_t i, std::size_t j) {
+    const int difference = numbers[j] - numbers[i];
+    const int negativeOrZero = difference & (difference >> 31);
+    numbers[i] += negativeOrZero;
+    numbers[j] -= negativeOrZero;
+  };
+  exchange(0, 5), exchange(1, 3), exchange(2, 4), exchange(1, 2), exchange(3, 4), exchange(0, 3);
+  exchange(2, 5), exchange(0, 1), exchange(2, 3), exchange(4, 5), exchange(1, 2), exchange(3, 4);
   return numbers;
 }
 

@@ -18,7 +18,7 @@ std::string recordKey(std::string_view passPhrase) {
   return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
-std::string recordCipher(std::string_view bytes, std::string_view key) {
+std::string recordCipher(std::string bytes, std::string_view key) {
   // An empty key has no key schedule; it stands for the format's own.
   const std::string defaultKey = key.empty() ? recordKey() : std::string();
   if (key.empty()) key = defaultKey;
@@ -31,19 +31,21 @@ std::string recordCipher(std::string_view bytes, std::string_view key) {
     std::swap(s[i], s[j]);
   }
 
-  std::string out(bytes);
   std::uint8_t a = 0;
   std::uint8_t b = 0;
-  for (char& c : out) {
+  for (char& c : bytes) {
     ++a;
     b = static_cast<std::uint8_t>(b + s[a]);
     std::swap(s[a], s[b]);
     c = static_cast<char>(static_cast<std::uint8_t>(c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
   }
-  return out;
+  return bytes;
 }
 
 namespace {
+
+// The shortest record line, without its CR LF.
+constexpr std::size_t kShortestLine = 43;
 
 // The first byte at or after pos that may need a look (a CR, or a byte of a
 // double-byte character); plain ASCII is skipped eight bytes at a time.
@@ -61,6 +63,28 @@ std::size_t nextNotablePosition(const char* bytes, std::size_t pos, std::size_t 
   return pos;
 }
 
+// Calls onLine with every line of the text as RecordLines::fromText splits
+// it, up to the end of the text.
+template <typename OnLine>
+void forEachLine(std::string_view text, OnLine&& onLine) {
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
+    if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
+      pos += gbCharLength(text, pos);
+    } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
+      onLine(text.substr(start, pos - start));
+      pos += 2;
+      start = pos;
+    } else {
+      ++pos;
+    }
+  }
+  if (start < size) onLine(text.substr(start));
+}
+
 }  // namespace
 
 RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
@@ -68,8 +92,9 @@ RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
 }
 
 void RecordLines::push_back(std::string_view line) {
-  text_.append(line);
-  spans_.push_back({text_.size() - line.size(), line.size()});
+  if (starts_.empty()) starts_.push_back(0);
+  text_.append(line).append(kLineEnd);
+  starts_.push_back(text_.size());
 }
 
 bool operator==(const RecordLines& a, const RecordLines& b) {
@@ -85,24 +110,16 @@ RecordLines RecordLines::fromText(std::string deciphered) {
   if (zero != std::string::npos) deciphered.resize(zero);
   lines.text_ = std::move(deciphered);
   const std::string_view text = lines.text_;
-  const char* bytes = text.data();
-  const std::size_t size = text.size();
-  // A draw takes 43 bytes and its CR LF.
-  lines.spans_.reserve(size / 45 + 1);
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
-    if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
-      pos += gbCharLength(text, pos);
-    } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
-      lines.spans_.push_back({start, pos - start});
-      pos += 2;
-      start = pos;
-    } else {
-      ++pos;
-    }
-  }
-  if (start < size) lines.spans_.push_back({start, size - start});
+  // A draw takes 43 bytes and its CR LF, so this is the room a record file
+  // needs, without a pass to count its lines; any other text gives back what
+  // it left unused or what growing the list added.
+  std::vector<std::size_t>& starts = lines.starts_;
+  starts.reserve(text.size() / (kShortestLine + kLineEnd.size()) + 2);
+  starts.push_back(0);
+  forEachLine(text, [&](std::string_view line) {
+    starts.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
+  });
+  if (starts.capacity() - starts.size() > starts.size() / 8) starts.shrink_to_fit();
   return lines;
 }
 
@@ -110,8 +127,8 @@ RecordLines splitRecordText(std::string_view deciphered) {
   return RecordLines::fromText(std::string(deciphered.substr(0, deciphered.find('\0'))));
 }
 
-RecordLines readRecordFile(std::string_view fileBytes, std::string_view key) {
-  return RecordLines::fromText(recordCipher(fileBytes, key));
+RecordLines readRecordFile(std::string fileBytes, std::string_view key) {
+  return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
 }
 
 namespace {
@@ -143,7 +160,6 @@ bool isOneOf(std::string_view bytes, const std::vector<std::string>& forms) {
   return false;
 }
 
-constexpr std::size_t kShortestLine = 43;
 constexpr std::array<std::size_t, 7> kNumberPlaces = {17, 20, 23, 26, 29, 32, 35};  // 0-based
 
 }  // namespace
@@ -158,12 +174,12 @@ bool isRecordLine(std::string_view line) {
 }
 
 bool isRecordText(std::string_view deciphered) {
-  if (deciphered.find('\0') != std::string_view::npos) return false;
-  const RecordLines lines = splitRecordText(deciphered);
-  if (lines.empty()) return false;
-  for (std::string_view line : lines)
-    if (!isRecordLine(line)) return false;
-  return true;
+  // Looked at where it lies: an answer as long as the history is not copied
+  // only to be checked.
+  if (deciphered.empty() || deciphered.find('\0') != std::string_view::npos) return false;
+  bool allRecordLines = true;
+  forEachLine(deciphered, [&](std::string_view line) { allRecordLines = allRecordLines && isRecordLine(line); });
+  return allRecordLines;
 }
 
 bool endsBefore(const RecordLines& lines, const RecordLines& than) {

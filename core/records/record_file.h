@@ -27,14 +27,15 @@ std::string recordKey(std::string_view passPhrase = {});
 
 // Standard RC4 over the whole buffer, starting from a fresh state each call;
 // enciphering and deciphering are the same operation. key is raw key bytes
-// (see recordKey); an empty key means recordKey().
-std::string recordCipher(std::string_view bytes, std::string_view key = {});
+// (see recordKey); an empty key means recordKey(). The bytes are changed in
+// place: a history read from its file is never held twice.
+std::string recordCipher(std::string bytes, std::string_view key = {});
 
 // The records as last read, oldest first: each line its GB18030 bytes without
 // the CR LF. The lines are views into one buffer that the list owns, so a
 // history of 200,000 draws is one allocation for its text and one for its
-// line positions; a view stays valid as long as the list is neither changed
-// nor moved.
+// line positions, one number a line; a view stays valid as long as the list
+// is neither changed nor moved.
 class RecordLines {
  public:
   using value_type = std::string_view;
@@ -46,12 +47,15 @@ class RecordLines {
   // Deciphered text to lines: the text ends at its first zero byte; it is
   // split at every CR LF that is not inside a double-byte character; empty
   // pieces between separators are kept, an empty piece after the last one is
-  // not.
+  // not. The lines are the text itself, not a copy of it.
   static RecordLines fromText(std::string deciphered);
 
-  std::size_t size() const { return spans_.size(); }
-  bool empty() const { return spans_.empty(); }
-  std::string_view operator[](std::size_t i) const { return {text_.data() + spans_[i].begin, spans_[i].length}; }
+  std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+  bool empty() const { return size() == 0; }
+  // Every line is followed by its CR LF, the last one as if it were.
+  std::string_view operator[](std::size_t i) const {
+    return {text_.data() + starts_[i], starts_[i + 1] - kLineEnd.size() - starts_[i]};
+  }
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
   const_iterator begin() const;
@@ -61,12 +65,10 @@ class RecordLines {
   friend bool operator==(const RecordLines& a, const RecordLines& b);
 
  private:
-  struct Span {
-    std::size_t begin;
-    std::size_t length;
-  };
+  static constexpr std::string_view kLineEnd = "\r\n";
   std::string text_;
-  std::vector<Span> spans_;
+  // Where each line starts, and one more after the last line's CR LF.
+  std::vector<std::size_t> starts_;
 };
 
 class RecordLines::const_iterator {
@@ -99,8 +101,9 @@ inline RecordLines::const_iterator RecordLines::end() const { return {this, size
 // Deciphered bytes to lines, as RecordLines::fromText.
 RecordLines splitRecordText(std::string_view deciphered);
 
-// The enciphered file as stored, to lines (recordCipher, then splitRecordText).
-RecordLines readRecordFile(std::string_view fileBytes, std::string_view key = {});
+// The enciphered file as stored, to lines (recordCipher, then
+// RecordLines::fromText), in the buffer the bytes came in.
+RecordLines readRecordFile(std::string fileBytes, std::string_view key = {});
 
 // Whether one line is a whole draw record: year/issue and draw date in
 // digits, the six drawn Numbers and the special Number from 01 to 49 at their

@@ -27,9 +27,18 @@ struct TwoWayColumn {
   std::string_view whenFalse;
 };
 
+// Equality of a few bytes without the library call that == makes, which
+// costs more than the comparison when every row makes several.
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool isDomestic(std::string_view zodiac) {
   static const auto& animals = CategoryTable::get().at("家畜").animals;
-  return std::find(animals.begin(), animals.end(), zodiac) != animals.end();
+  return std::any_of(animals.begin(), animals.end(), [&](std::string_view a) { return sameText(a, zodiac); });
 }
 
 constexpr TwoWayColumn kTwoWayColumns[] = {
@@ -70,24 +79,27 @@ const std::vector<KnownCharacter>& knownCharacters() {
   return table;
 }
 
-// Fields are mostly ASCII digits or one known character; only anything else
-// goes through the converter, and a field it cannot convert shows a mark
-// instead of passing for an empty one.
-std::string displayText(std::string_view gb) {
+// Fields are mostly ASCII digits or one known character, shown as they are
+// or from the table; only anything else goes through the converter, into
+// `converted`, and a field it cannot convert shows a mark instead of passing
+// for an empty one.
+std::string_view displayText(std::string_view gb, std::string& converted) {
   const bool ascii = std::all_of(gb.begin(), gb.end(), [](char c) { return (c & 0x80) == 0; });
-  if (ascii) return std::string(gb);
+  if (ascii) return gb;
   if (gb.size() == 2)
     for (const KnownCharacter& k : knownCharacters())
-      if (k.gb == twoByteKey(gb)) return std::string(k.utf8);
-  return gb18030ToUtf8(gb).value_or("?");
+      if (k.gb == twoByteKey(gb)) return k.utf8;
+  converted = gb18030ToUtf8(gb).value_or("?");
+  return converted;
 }
 
 // The drawn Numbers in size order, each as two digits and a space.
-std::string sizeOrderText(const std::array<int, 6>& numbers) {
-  std::string text(numbers.size() * 3, ' ');
+std::array<char, 18> sizeOrderText(const std::array<int, 6>& numbers) {
+  std::array<char, 18> text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     text[3 * i] = static_cast<char>('0' + numbers[i] / 10 % 10);
     text[3 * i + 1] = static_cast<char>('0' + numbers[i] % 10);
+    text[3 * i + 2] = ' ';
   }
   return text;
 }
@@ -101,13 +113,24 @@ std::optional<Number> specialNumber(std::string_view text) {
   return std::nullopt;
 }
 
-// A small count as decimal text, followed by a suffix ("13合").
-std::string decimalWith(int n, std::string_view suffix = {}) {
-  char text[32];
-  char* end = std::to_chars(text, text + 16, n).ptr;
-  end = std::copy(suffix.begin(), suffix.end(), end);
-  return std::string(text, end);
-}
+// A small count as decimal text, followed by a suffix ("13合"), kept on the
+// stack until the row copies it.
+class DecimalText {
+ public:
+  explicit DecimalText(int n, std::string_view suffix = {}) {
+    char* end = std::to_chars(chars_, chars_ + 16, n).ptr;
+    end = std::copy(suffix.begin(), suffix.end(), end);
+    size_ = static_cast<std::size_t>(end - chars_);
+  }
+  operator std::string_view() const { return {chars_, size_}; }
+
+ private:
+  char chars_[32];
+  std::size_t size_;
+};
+
+// Room for a usual detailed row, so that filling it never reallocates.
+constexpr std::size_t kUsualRowBytes = 160;
 
 }  // namespace
 
@@ -116,36 +139,39 @@ RecordRow recordRow(std::string_view line, int rowNumber, bool detailed, RecordG
   RecordRow row;
   if (record.yearIssue().empty()) return row;
 
-  auto& t = row.texts;
-  t[0] = decimalWith(rowNumber);
-  t[1] = displayText(record.yearIssue());
-  t[2] = displayText(record.drawDate());
+  row.chars_.reserve(kUsualRowBytes);
+  std::string converted;
+  const auto put = [&](int column, std::string_view gb) { row.setText(column, displayText(gb, converted)); };
+  row.setText(0, DecimalText(rowNumber));
+  put(1, record.yearIssue());
+  put(2, record.drawDate());
   const std::array<int, 6> drawn = record.drawnInSizeOrder();
-  t[3] = sizeOrderText(drawn);
-  t[4] = displayText(record.drawnField());
-  t[kSpecialPictureColumn] = displayText(record.specialNumber());
+  const std::array<char, 18> sizeOrder = sizeOrderText(drawn);
+  row.setText(3, {sizeOrder.data(), sizeOrder.size()});
+  put(4, record.drawnField());
+  put(kSpecialPictureColumn, record.specialNumber());
   row.picture = specialNumber(record.specialNumber());
-  t[6] = displayText(record.specialZodiac());
-  t[7] = displayText(record.specialElement());
+  put(6, record.specialZodiac());
+  put(7, record.specialElement());
   if (!detailed) return row;
 
   const int s = numberValue(record.specialNumber());
-  t[8] = decimalWith(std::accumulate(drawn.begin(), drawn.end(), s));
-  t[9] = decimalWith(headOf(s), "头");
-  t[10] = decimalWith(tailOf(s), "尾");
-  t[11] = decimalWith(digitSum(s), "合");
+  row.setText(8, DecimalText(std::accumulate(drawn.begin(), drawn.end(), s)));
+  row.setText(9, DecimalText(headOf(s), "头"));
+  row.setText(10, DecimalText(tailOf(s), "尾"));
+  row.setText(11, DecimalText(digitSum(s), "合"));
   const bool coloured = grid == RecordGrid::Main;
   for (const auto& c : kTwoWayColumns) {
-    const bool holds = c.holds(s, t[6]);
-    t[c.column] = holds ? c.whenTrue : c.whenFalse;
+    const bool holds = c.holds(s, row.text(6));
+    row.setText(c.column, holds ? c.whenTrue : c.whenFalse);
     if (coloured) row.backgrounds[c.column] = holds ? kTrueBackground : kFalseBackground;
   }
   // Only a real Number has a wave; anything else leaves the cell blank.
   if (row.picture) {
     const std::string_view wave = waveOf(*row.picture);
     for (const auto& w : kWaveColours) {
-      if (w.wave != wave) continue;
-      t[kWaveColumn] = wave;
+      if (!sameText(w.wave, wave)) continue;
+      row.setText(kWaveColumn, wave);
       if (coloured) row.backgrounds[kWaveColumn] = w.background;
     }
   }
@@ -156,7 +182,7 @@ std::string tabSeparated(const RecordRow& row, int columnCount) {
   std::string out;
   for (int c = 0; c < columnCount; ++c) {
     if (c > 0) out += '\t';
-    out += row.texts[static_cast<std::size_t>(c)];
+    out += row.text(c);
   }
   return out;
 }

@@ -37,14 +37,38 @@ enum class RecordGrid {
   Query,  // the query grid: column 0 is the result row's number, no colours
 };
 
-struct RecordRow {
+// The texts of a row live in one buffer, each cell a piece of it: building
+// a row is then one allocation and short copies, not 19 strings to make and
+// free again, which cost the CLI's and the grids' rows more than the rest.
+class RecordRow {
+ public:
   // UTF-8. Column 5 holds the special number's text for views that cannot
   // show its picture; columns 8..18 are empty unless detailed.
-  std::array<std::string, kRecordColumnCount> texts;
+  std::string_view text(int column) const {
+    const Cell cell = cells_[static_cast<std::size_t>(column)];
+    return {chars_.data() + cell.offset, cell.length};
+  }
   // The Number whose picture column 5 shows; nullopt when the special number
   // is not one of "01".."49".
   std::optional<Number> picture;
   std::array<std::optional<Rgb>, kRecordColumnCount> backgrounds;
+
+ private:
+  friend RecordRow recordRow(std::string_view line, int rowNumber, bool detailed, RecordGrid grid);
+  // A row's texts come from fixed byte ranges of one line, a few hundred
+  // bytes at most, so 16-bit places cannot overflow.
+  struct Cell {
+    std::uint16_t offset = 0;
+    std::uint16_t length = 0;
+  };
+  void setText(int column, std::string_view text) {
+    cells_[static_cast<std::size_t>(column)] = {static_cast<std::uint16_t>(chars_.size()),
+                                                static_cast<std::uint16_t>(text.size())};
+    chars_.append(text);
+  }
+
+  std::string chars_;
+  std::array<Cell, kRecordColumnCount> cells_{};
 };
 
 // The row for a record line. rowNumber is what column 0 shows (the line's

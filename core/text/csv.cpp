@@ -2,12 +2,12 @@
 
 namespace zanpo {
 
-std::string csvRow(std::span<const std::string> fields) {
+std::string csvRow(std::span<const std::string_view> fields) {
   std::string row;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) row += ',';
-    const std::string& f = fields[i];
-    if (f.find_first_of(",\"\r\n") == std::string::npos) {
+    const std::string_view f = fields[i];
+    if (f.find_first_of(",\"\r\n") == std::string_view::npos) {
       row += f;
       continue;
     }

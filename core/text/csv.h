@@ -12,6 +12,6 @@ namespace zanpo {
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // One row, CR LF included.
-std::string csvRow(std::span<const std::string> fields);
+std::string csvRow(std::span<const std::string_view> fields);
 
 }  // namespace zanpo

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/text/gb18030.h"
 
@@ -26,6 +28,18 @@ TEST(DrawRecord, ExampleLineGivesEveryField) {
   EXPECT_EQ(gb18030ToUtf8(r.specialElement()).value(), "火");
   EXPECT_EQ(r.drawnInSizeOrder(), (std::array<int, 6>{1, 6, 12, 23, 34, 45}));
   EXPECT_EQ(r.drawnSum(), 121);
+}
+
+// The sort is a fixed network of exchanges: one misplaced exchange leaves
+// some order of the six unsorted, so every order is tried, with a repeated
+// value among them.
+TEST(DrawRecord, DrawnInSizeOrderSortsEveryOrderOfTheSix) {
+  std::array<int, 6> drawn = {1, 7, 7, 25, 38, 99};
+  do {
+    std::string line = "2015018 20150208 ";
+    for (int n : drawn) line += std::to_string(100 + n).substr(1) + " ";
+    EXPECT_EQ(DrawRecord(line).drawnInSizeOrder(), (std::array<int, 6>{1, 7, 7, 25, 38, 99})) << line;
+  } while (std::next_permutation(drawn.begin(), drawn.end()));
 }
 
 TEST(DrawRecord, ShortLinesGiveShortenedOrEmptyFields) {

@@ -27,7 +27,7 @@ TEST(RecordCipher, IsStandardRc4) {
       {"Secret", "Attack at dawn", "45a01f645fc35b383552544b9bf5"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(recordCipher(c.plain, c.key), fromHex(c.cipherHex)) << c.key;
+    EXPECT_EQ(recordCipher(std::string(c.plain), c.key), fromHex(c.cipherHex)) << c.key;
     EXPECT_EQ(recordCipher(fromHex(c.cipherHex), c.key), c.plain) << c.key;
   }
 }
@@ -117,6 +117,21 @@ TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
   EXPECT_FALSE(endsBefore(older, {}));
   EXPECT_FALSE(endsBefore({}, newer));
   EXPECT_FALSE(endsBefore(older, {"x"}));  // a current file without a readable newest draw
+}
+
+// A history is held once: its lines are views into the very buffer that the
+// file's bytes came in, deciphered where they lay.
+TEST(RecordFile, LinesAreTheBufferTheFileCameIn) {
+  const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n"
+                                         "2015019 20150210 06 07 08 09 10 11 08 猴 金\r\n")
+                               .value();
+  std::string bytes = recordCipher(text);
+  const char* buffer = bytes.data();
+  const RecordLines lines = readRecordFile(std::move(bytes));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].data(), buffer);
+  EXPECT_EQ(lines[1].data(), buffer + 45);
+  EXPECT_EQ(std::string(lines[1]) + "\r\n", text.substr(45));
 }
 
 TEST(RecordFile, FixtureReadsAsHistoryEndingWithItsNewestDraw) {

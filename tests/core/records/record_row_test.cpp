@@ -16,10 +16,10 @@ TEST(RecordRow, FieldColumnsOfALine) {
   const RecordRow row = recordRow(line("49", "羊"), 7, false, RecordGrid::Main);
   const std::array<std::string_view, 8> texts = {
       "7", "2015018", "20150208", "01 06 12 23 34 45 ", "01 12 23 34 45 06", "49", "羊", "火"};
-  for (std::size_t c = 0; c < texts.size(); ++c) EXPECT_EQ(row.texts[c], texts[c]) << c;
+  for (std::size_t c = 0; c < texts.size(); ++c) EXPECT_EQ(row.text(int(c)), texts[c]) << c;
   EXPECT_EQ(row.picture, 49);
-  for (std::size_t c = 8; c < row.texts.size(); ++c) {
-    EXPECT_EQ(row.texts[c], "") << c;
+  for (std::size_t c = 8; c < row.backgrounds.size(); ++c) {
+    EXPECT_EQ(row.text(int(c)), "") << c;
     EXPECT_FALSE(row.backgrounds[c]) << c;
   }
 }
@@ -46,8 +46,8 @@ TEST(RecordRow, DerivedColumnsAndTheirColours) {
     const RecordRow main = recordRow(line(c.special, c.zodiac), 1, true, RecordGrid::Main);
     const RecordRow query = recordRow(line(c.special, c.zodiac), 1, true, RecordGrid::Query);
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
-      EXPECT_EQ(main.texts[8 + i], c.texts[i]) << c.special << " column " << 8 + i;
-      EXPECT_EQ(query.texts[8 + i], c.texts[i]) << c.special << " column " << 8 + i;
+      EXPECT_EQ(main.text(int(8 + i)), c.texts[i]) << c.special << " column " << 8 + i;
+      EXPECT_EQ(query.text(int(8 + i)), c.texts[i]) << c.special << " column " << 8 + i;
     }
     for (std::size_t c2 = 0; c2 < main.backgrounds.size(); ++c2) {
       if (c2 >= 12) EXPECT_EQ(main.backgrounds[c2], c.backgrounds[c2 - 12]) << c.special << " column " << c2;
@@ -62,15 +62,15 @@ TEST(RecordRow, SpecialNumberThatIsNoNumberHasNoPictureAndNoWave) {
     const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 ").value() + std::string(special);
     const RecordRow row = recordRow(text, 1, true, RecordGrid::Main);
     EXPECT_FALSE(row.picture) << special;
-    EXPECT_EQ(row.texts[5], special);
-    EXPECT_EQ(row.texts[14], "") << special;
+    EXPECT_EQ(row.text(5), special);
+    EXPECT_EQ(row.text(14), "") << special;
     EXPECT_FALSE(row.backgrounds[14]) << special;
   }
 }
 
 TEST(RecordRow, EmptyLineLeavesTheRowEmpty) {
   const RecordRow row = recordRow("", 3, true, RecordGrid::Main);
-  for (const auto& t : row.texts) EXPECT_EQ(t, "");
+  for (int c = 0; c < kRecordColumnCount; ++c) EXPECT_EQ(row.text(c), "") << c;
   for (const auto& b : row.backgrounds) EXPECT_FALSE(b);
   EXPECT_FALSE(row.picture);
 }

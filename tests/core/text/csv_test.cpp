@@ -8,7 +8,7 @@ namespace zanpo {
 namespace {
 
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
       {{"序号", "01 06 12 ", ""}, "序号,01 06 12 ,\r\n"},
       {{"a,b"}, "\"a,b\"\r\n"},
       {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
