@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/numbers/number.h"
@@ -9,6 +10,7 @@
 #include "core/stats/bracket_filter.h"
 #include "core/stats/family_section.h"
 #include "core/stats/piece_tally.h"
+#include "core/stats/text_marks.h"
 #include "core/stats/utf8_char.h"
 
 namespace zanpo::stats {
@@ -58,14 +60,17 @@ void countNumbersInDigits(std::string_view digits, int times, std::vector<int>& 
   }
 }
 
-// False when the input holds bytes that are no well-formed UTF-8.
-// The brackets are found while the pieces are counted; the pieces inside
-// deleted spans, and those that deletions join, are put right afterwards.
+// False when the input holds bytes that are no well-formed UTF-8. The
+// brackets are found in the same read that marks the name characters; only
+// the parts outside the deleted spans are then taken apart into pieces.
 bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& pieces) {
-  if (!removeBrackets) return pieces.addPiecesOf(input);
-  std::vector<BracketChar> brackets;
-  if (!pieces.addPiecesOf(input, &brackets)) return false;
-  if (!brackets.empty()) pieces.keepOnly(input, partsOutsideBrackets(input, std::move(brackets)));
+  std::optional<TextMarks> marks = markText(input, removeBrackets);
+  if (!marks) return false;
+  if (marks->brackets.empty()) {
+    pieces.addPieces(input, marks->nameBytes, {&input, 1});
+  } else {
+    pieces.addPieces(input, marks->nameBytes, partsOutsideBrackets(input, std::move(marks->brackets)));
+  }
   return true;
 }
 
