@@ -26,9 +26,10 @@ class PieceTally {
   PieceTally();
 
   // Adds the pieces of some parts of a text, read as one text: views into
-  // it, in order, apart. `nameBytes` marks the bytes of the text's name
-  // characters (see TextMarks); a part never begins or ends inside a character.
-  void addPieces(std::string_view text, std::span<const std::uint64_t> nameBytes,
+  // it, in order, apart, where what lies between two of them begins and ends
+  // with a bracket. `nameBytes` marks the bytes of the text's name characters
+  // (see TextMarks).
+  void addPieces(std::string_view text, std::vector<std::uint64_t> nameBytes,
                  std::span<const std::string_view> parts);
 
   template <typename Visit>
@@ -41,7 +42,9 @@ class PieceTally {
       while (bytes[size - 1] == 0) --size;
       visit(std::string_view(bytes, size), slot.times);
     }
-    for (const auto& [piece, times] : longPieces_) visit(std::string_view(piece), times);
+    for (const auto& [piece, times] : longPieces_) {
+      if (times != 0) visit(std::string_view(piece), times);
+    }
   }
 
  private:
@@ -52,8 +55,9 @@ class PieceTally {
     int times = 0;
   };
 
-  void add(std::string_view piece);
-  void addKey(std::uint64_t key);
+  void addRuns(std::string_view text, std::span<const std::uint64_t> nameBytes);
+  void add(std::string_view piece, int weight);
+  void addKey(std::uint64_t key, int weight);
   std::size_t slotOf(std::uint64_t key) const;
   void grow();
 

@@ -61,15 +61,14 @@ void countNumbersInDigits(std::string_view digits, int times, std::vector<int>& 
 }
 
 // False when the input holds bytes that are no well-formed UTF-8. The
-// brackets are found in the same read that marks the name characters; only
-// the parts outside the deleted spans are then taken apart into pieces.
+// brackets are found in the same read that marks the name characters.
 bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& pieces) {
   std::optional<TextMarks> marks = markText(input, removeBrackets);
   if (!marks) return false;
   if (marks->brackets.empty()) {
-    pieces.addPieces(input, marks->nameBytes, {&input, 1});
+    pieces.addPieces(input, std::move(marks->nameBytes), {&input, 1});
   } else {
-    pieces.addPieces(input, marks->nameBytes, partsOutsideBrackets(input, std::move(marks->brackets)));
+    pieces.addPieces(input, std::move(marks->nameBytes), partsOutsideBrackets(input, std::move(marks->brackets)));
   }
   return true;
 }

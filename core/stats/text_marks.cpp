@@ -126,17 +126,24 @@ __attribute__((target("avx2"))) inline std::uint32_t bitsOf(__m256i v) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
 }
 
-// The positions whose nibbles some box of the tables allows; the first
-// `skipped` nibbles are not looked at (they are zero for the characters tested).
-__attribute__((target("avx2"))) inline std::uint32_t inBoxes(const NibbleTables& tables, const __m256i* nibbles,
-                                                             std::size_t skipped) {
+// Per position, the boxes of eight that allow its nibble `n`.
+__attribute__((target("avx2"), always_inline)) inline __m256i boxesAllowing(
+    const std::array<std::array<std::uint8_t, 16>, 4>& group, const __m256i* nibbles, std::size_t n) {
+  const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group[n].data())));
+  return _mm256_shuffle_epi8(table, nibbles[n]);
+}
+
+// The positions whose nibbles some box of the tables allows; the nibbles
+// before `kFirst` are not looked at (they are zero for the characters tested).
+template <std::size_t kFirst>
+  requires(kFirst == 0 || kFirst == 2)
+__attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(const NibbleTables& tables,
+                                                                            const __m256i* nibbles) {
   __m256i any = _mm256_setzero_si256();
   for (const auto& group : tables) {
-    __m256i all = _mm256_set1_epi8(-1);
-    for (std::size_t n = skipped; n < 4; ++n) {
-      const __m256i table =
-          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group[n].data())));
-      all = _mm256_and_si256(all, _mm256_shuffle_epi8(table, nibbles[n]));
+    __m256i all = _mm256_and_si256(boxesAllowing(group, nibbles, 2), boxesAllowing(group, nibbles, 3));
+    if constexpr (kFirst == 0) {
+      all = _mm256_and_si256(all, _mm256_and_si256(boxesAllowing(group, nibbles, 0), boxesAllowing(group, nibbles, 1)));
     }
     any = _mm256_or_si256(any, all);
   }
@@ -144,7 +151,7 @@ __attribute__((target("avx2"))) inline std::uint32_t inBoxes(const NibbleTables&
 }
 
 template <bool kFindBrackets>
-__attribute__((target("avx2"))) HalfBlock readHalfBlock(const unsigned char* p, const VectorTables& tables) {
+__attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(const unsigned char* p, const VectorTables& tables) {
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
   const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
@@ -166,11 +173,11 @@ __attribute__((target("avx2"))) HalfBlock readHalfBlock(const unsigned char* p, 
   const __m256i below0xA0 = _mm256_cmpeq_epi8(_mm256_min_epu8(v1, byte(0x9F)), v1);
   h.badLead3 = bitsOf(_mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(v, byte(0xE0)), below0xA0),
                                       _mm256_andnot_si256(below0xA0, _mm256_cmpeq_epi8(v, byte(0xED)))));
-  h.asciiName = inBoxes(tables.nameAscii, ascii, 2);
-  h.wideName = inBoxes(tables.nameWide, wide, 0);
+  h.asciiName = inBoxes<2>(tables.nameAscii, ascii);
+  h.wideName = inBoxes<0>(tables.nameWide, wide);
   if constexpr (kFindBrackets) {
-    h.asciiBracket = inBoxes(tables.bracketAscii, ascii, 2);
-    h.wideBracket = inBoxes(tables.bracketWide, wide, 0);
+    h.asciiBracket = inBoxes<2>(tables.bracketAscii, ascii);
+    h.wideBracket = inBoxes<0>(tables.bracketWide, wide);
   }
   return h;
 }
