@@ -224,13 +224,17 @@ class TokenList {
     for (std::uint32_t t = from; t != to; t = links_[t].next) scratch_ += bytes(t);
     return scratch_;
   }
+  // Byte by byte: the texts are a few bytes long, shorter than a call to memcmp.
   bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
+    std::size_t at = 0;
     for (std::uint32_t t = from; t != to; t = links_[t].next) {
       const std::string_view b = bytes(t);
-      if (text.substr(0, b.size()) != b) return false;
-      text.remove_prefix(b.size());
+      if (b.size() > text.size() - at) return false;
+      for (const char c : b) {
+        if (text[at++] != c) return false;
+      }
     }
-    return text.empty();
+    return at == text.size();
   }
 
   void noteJoin(std::uint32_t t, int round) {
@@ -274,6 +278,8 @@ void TokenList::removePair(int pair) {
     if (c + kAhead < closings.size()) {
       const std::size_t ahead = begin(closings[c + kAhead]);
       __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
+      __builtin_prefetch(text_.data() + ahead);
+      __builtin_prefetch(&links_[closings[c + kAhead] - 1]);
     }
     const std::uint32_t close = closings[c];
     if (links_[close].deleted) continue;
