@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <cstring>
@@ -97,12 +98,16 @@ bool markCharByChar(std::string_view text, std::size_t start, std::uint64_t& spi
 // these (the tables below check it).
 struct VectorTables {
   NibbleTables nameAscii, nameWide, bracketAscii, bracketWide;
+  // The bracket kinds by character, looked up without a call for each of
+  // the many brackets of a pasted thread.
+  std::array<std::int8_t, kPlaneSize> bracketKinds;
 
   VectorTables() {
     std::vector<char32_t> asciiNames, wideNames, asciiBrackets, wideBrackets;
     const CharSet& names = nameCharacters();
     for (char32_t c = 0; c < kPlaneSize; ++c) {
-      const bool isName = names[c], isBracket = bracketKind(c) >= 0;
+      bracketKinds[c] = static_cast<std::int8_t>(bracketKind(c));
+      const bool isName = names[c], isBracket = bracketKinds[c] >= 0;
       if (!isName && !isBracket) continue;
       if (c >= 0x80 && c < 0x800) throw std::logic_error("a name or bracket character of two bytes");
       if (isName) (c < 0x80 ? asciiNames : wideNames).push_back(c);
@@ -211,7 +216,7 @@ __attribute__((target("avx2"))) bool markBlockAvx2(const unsigned char* p, std::
       const auto i = static_cast<std::size_t>(std::countr_zero(brackets));
       const char32_t code =
           p[i] < 0x80 ? p[i] : (p[i] & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
-      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), static_cast<std::int8_t>(bracketKind(code))});
+      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), tables.bracketKinds[code]});
     }
   }
   return true;
