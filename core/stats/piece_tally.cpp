@@ -17,14 +17,16 @@ PieceTally::PieceTally() : slots_(1024) {}
     }
     if (slots_[i].key == 0) {
       slots_[i] = {key, weight};
-      if (++used_ * 2 > slots_.size()) grow();
+      if (++used_ * 4 > slots_.size()) grow();
       return;
     }
   }
 }
 
+// The top bits of the product: the packed bytes of pieces differ mostly in
+// their low bits, which the multiplication spreads upwards.
 std::size_t PieceTally::slotOf(std::uint64_t key) const {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
 }
 
 void PieceTally::add(std::string_view piece, int weight) {
