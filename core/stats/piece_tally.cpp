@@ -5,7 +5,7 @@
 
 namespace zanpo::stats {
 
-PieceTally::PieceTally() : slots_(1024) {}
+PieceTally::PieceTally() : slots_(4096) {}
 
 // Counted for every piece of a pasted thread, so kept where the walk over
 // the pieces can inline it.
@@ -17,7 +17,7 @@ PieceTally::PieceTally() : slots_(1024) {}
     }
     if (slots_[i].key == 0) {
       slots_[i] = {key, weight};
-      if (++used_ * 4 > slots_.size()) grow();
+      if (++used_ * 2 > slots_.size()) grow();
       return;
     }
   }
