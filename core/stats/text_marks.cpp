@@ -187,22 +187,25 @@ __attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(co
   return h;
 }
 
-// 64 bytes at `p`, with two more after them readable. False when the block
-// holds a lead byte of other than three bytes, which the caller then reads
-// one character at a time.
+enum class BlockRead {
+  kMarked,
+  kMalformed,
+  kOtherChars,  // lead bytes of other than three bytes: to be read one character at a time
+};
+
+// 64 bytes at `p`, with two more after them readable.
 template <bool kFindBrackets>
-__attribute__((target("avx2"))) bool markBlockAvx2(const unsigned char* p, std::size_t start, const VectorTables& tables,
-                                                   std::uint64_t& spill, std::uint64_t& nameSpill, bool& wellFormed,
-                                                   TextMarks& marks) {
+__attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, std::size_t start,
+                                                        const VectorTables& tables, std::uint64_t& spill,
+                                                        std::uint64_t& nameSpill, TextMarks& marks) {
   const HalfBlock a = readHalfBlock<kFindBrackets>(p, tables), b = readHalfBlock<kFindBrackets>(p + 32, tables);
   const auto join = [](std::uint32_t low, std::uint32_t high) { return std::uint64_t{high} << 32 | low; };
   const std::uint64_t nonAscii = join(a.nonAscii, b.nonAscii), lead3 = join(a.lead3, b.lead3),
                       continuation = join(a.continuation, b.continuation);
-  if ((nonAscii & ~lead3 & ~continuation) != 0) return false;
+  if ((nonAscii & ~lead3 & ~continuation) != 0) return BlockRead::kOtherChars;
   // Every continuation byte follows a lead byte, two of them after each.
   if (continuation != (lead3 << 1 | lead3 << 2 | spill) || join(a.badLead3, b.badLead3) != 0) {
-    wellFormed = false;
-    return true;
+    return BlockRead::kMalformed;
   }
   spill = lead3 >> 63 | lead3 >> 62;
   const std::uint64_t wideName = join(a.wideName, b.wideName) & lead3;
@@ -219,7 +222,7 @@ __attribute__((target("avx2"))) bool markBlockAvx2(const unsigned char* p, std::
       marks.brackets.push_back({static_cast<std::uint32_t>(start + i), tables.bracketKinds[code]});
     }
   }
-  return true;
+  return BlockRead::kMarked;
 }
 
 template <bool kFindBrackets>
@@ -239,12 +242,12 @@ bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
       std::memcpy(tail, p, std::min<std::size_t>(text.size() - start, 64 + 2));
       p = tail;
     }
-    bool wellFormed = true;
-    if (vectorised && markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, wellFormed, marks)) {
-      if (!wellFormed) return false;
-      continue;
+    const BlockRead read = vectorised ? markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, marks)
+                                      : BlockRead::kOtherChars;
+    if (read == BlockRead::kMalformed) return false;
+    if (read == BlockRead::kOtherChars && !markCharByChar<kFindBrackets>(text, start, spill, nameSpill, marks)) {
+      return false;
     }
-    if (!markCharByChar<kFindBrackets>(text, start, spill, nameSpill, marks)) return false;
   }
   return spill == 0;
 }
