@@ -275,9 +275,9 @@ void TokenList::removePair(int pair) {
   std::uint32_t carried = kNone;
   std::size_t nextOpening = 0;
   for (std::size_t c = 0; c < closings.size(); ++c) {
-    // The text near the closing brackets ahead is far apart in a long text:
-    // ask for it early, so that the walk does not wait on memory; and for
-    // where they are even earlier, which that needs.
+    // The text and the tokens near the closing brackets ahead are far apart
+    // in a long text: ask for them early, so that the walk does not wait on
+    // memory; and for where the brackets are even earlier, which that needs.
     constexpr std::size_t kAhead = 64;
     if (c + 2 * kAhead < closings.size()) __builtin_prefetch(&brackets_[closings[c + 2 * kAhead] / 2]);
     if (c + kAhead < closings.size()) {

@@ -7,9 +7,8 @@ namespace zanpo::stats {
 
 PieceTally::PieceTally() : slots_(4096) {}
 
-// Counted for every piece of a pasted thread, so kept where the walk over
-// the pieces can inline it.
-[[gnu::always_inline]] inline void PieceTally::addKey(std::uint64_t key, int weight) {
+// Linear probing from the key's slot; a new key takes the first empty one.
+void PieceTally::addKey(std::uint64_t key, int weight) {
   for (std::size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
     if (slots_[i].key == key) {
       slots_[i].times += weight;
