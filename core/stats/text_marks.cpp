@@ -156,7 +156,8 @@ __attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(cons
 }
 
 template <bool kFindBrackets>
-__attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(const unsigned char* p, const VectorTables& tables) {
+__attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(const unsigned char* p,
+                                                                              const VectorTables& tables) {
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
   const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
@@ -169,7 +170,8 @@ __attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(co
                       _mm256_and_si256(_mm256_srli_epi16(v2, 4), byte(0x03))),
       _mm256_and_si256(v2, byte(0x0F)),
   };
-  const __m256i ascii[4] = {low, low, _mm256_and_si256(_mm256_srli_epi16(v, 4), byte(0x0F)), low};
+  // Those of an ASCII character: its two high nibbles are zero and not looked at.
+  const __m256i ascii[4] = {{}, {}, _mm256_and_si256(_mm256_srli_epi16(v, 4), byte(0x0F)), low};
   HalfBlock h{};
   h.nonAscii = bitsOf(v);
   h.lead3 = bitsOf(_mm256_cmpeq_epi8(_mm256_and_si256(v, byte(0xF0)), byte(0xE0)));
