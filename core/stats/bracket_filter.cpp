@@ -282,6 +282,7 @@ void TokenList::removePair(int pair) {
     if (c + 2 * kAhead < closings.size()) __builtin_prefetch(&brackets_[closings[c + 2 * kAhead] / 2]);
     if (c + kAhead < closings.size()) {
       const std::size_t ahead = begin(closings[c + kAhead]);
+      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 64));
       __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
       __builtin_prefetch(text_.data() + ahead);
       __builtin_prefetch(&links_[closings[c + kAhead] - 1]);
