@@ -174,6 +174,7 @@ class TokenList {
   TokenList(std::string_view text, std::vector<BracketChar> brackets)
       : text_(text), brackets_(std::move(brackets)), end_(static_cast<std::uint32_t>(2 * brackets_.size() + 1)) {
     links_.resize(end_ + 1);
+    deleted_.resize(end_ + 1);
     std::uint32_t last = end_;  // the list's head and tail
     for (std::uint32_t t = 0; t < end_; ++t) {
       if (begin(t) == finish(t)) continue;
@@ -224,13 +225,17 @@ class TokenList {
     for (std::uint32_t t = from; t != to; t = links_[t].next) scratch_ += bytes(t);
     return scratch_;
   }
+  // Byte by byte: the texts are a few bytes long, shorter than a call to memcmp.
   bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
+    std::size_t at = 0;
     for (std::uint32_t t = from; t != to; t = links_[t].next) {
       const std::string_view b = bytes(t);
-      if (text.substr(0, b.size()) != b) return false;
-      text.remove_prefix(b.size());
+      if (b.size() > text.size() - at) return false;
+      for (const char c : b) {
+        if (text[at++] != c) return false;
+      }
     }
-    return text.empty();
+    return at == text.size();
   }
 
   void noteJoin(std::uint32_t t, int round) {
@@ -249,9 +254,11 @@ class TokenList {
     // Where this pair's deletions joined text: the latest round that made
     // the token follow what is now in front of it.
     int joinRound = 0;
-    bool deleted = false;
   };
   std::vector<Link> links_;
+  // Apart from the links, a bit per token: the walk asks it of every bracket
+  // of the pair, far apart in a long text, and the bits stay in the cache.
+  std::vector<bool> deleted_;
   std::vector<std::uint32_t> joined_;
   std::array<std::vector<std::uint32_t>, kKindCount> byKind_;
   std::string scratch_;
@@ -268,20 +275,25 @@ void TokenList::removePair(int pair) {
   std::uint32_t carried = kNone;
   std::size_t nextOpening = 0;
   for (std::size_t c = 0; c < closings.size(); ++c) {
-    // The text near the closing brackets ahead is far apart in a long text:
-    // ask for it early, so that the walk does not wait on memory.
+    // The text and the tokens near the closing brackets ahead are far apart
+    // in a long text: ask for them early, so that the walk does not wait on
+    // memory; and for where the brackets are even earlier, which that needs.
     constexpr std::size_t kAhead = 64;
+    if (c + 2 * kAhead < closings.size()) __builtin_prefetch(&brackets_[closings[c + 2 * kAhead] / 2]);
     if (c + kAhead < closings.size()) {
       const std::size_t ahead = begin(closings[c + kAhead]);
+      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 64));
       __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
+      __builtin_prefetch(text_.data() + ahead);
+      __builtin_prefetch(&links_[closings[c + kAhead] - 1]);
     }
     const std::uint32_t close = closings[c];
-    if (links_[close].deleted) continue;
+    if (deleted_[close]) continue;
     // Openings in front of this closing bracket are either in the carried
     // text or left behind for good.
     std::uint32_t firstOwn = kNone;
     for (; nextOpening < openings.size() && openings[nextOpening] < close; ++nextOpening) {
-      if (firstOwn == kNone && !links_[openings[nextOpening]].deleted) firstOwn = openings[nextOpening];
+      if (firstOwn == kNone && !deleted_[openings[nextOpening]]) firstOwn = openings[nextOpening];
     }
     const std::uint32_t first = carried != kNone ? carried : firstOwn;
     if (first == kNone) continue;
@@ -319,7 +331,7 @@ void TokenList::removePair(int pair) {
     const std::uint32_t before = links_[spanStart].prev, after = links_[close].next;
     const int joinAtSpan = links_[spanStart].joinRound;
     for (std::uint32_t t = spanStart;; t = links_[t].next) {
-      links_[t].deleted = true;
+      deleted_[t] = true;
       if (t == close) break;
     }
     links_[before].next = after;

@@ -10,7 +10,6 @@
 // text are the sums over its pieces. Pasted tips repeat the same few pieces
 // ("06", "红双", "马") over and over, so each distinct piece is counted once
 // and weighted by how often it occurs.
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -19,8 +18,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/stats/bracket_filter.h"
-
 namespace zanpo::stats {
 
 // How often each distinct piece occurs.
@@ -28,27 +25,15 @@ class PieceTally {
  public:
   PieceTally();
 
-  // Adds the pieces of the text, and with `brackets` collects its bracket
-  // characters on the way. False at the first bytes that are no well-formed
-  // UTF-8, with the tally incomplete: deleting a name between stray bytes
-  // could join them into a character, so such text is only counted once
-  // they have been replaced.
-  bool addPiecesOf(std::string_view text, std::vector<BracketChar>* brackets = nullptr);
-
-  // Turns the tally of a well-formed text into that of some of its parts,
-  // read as one text: views into it, in order, apart, where what lies
-  // between two of them begins and ends with a bracket. Only what was taken
-  // out and the pieces that now meet across a gap are read again.
-  void keepOnly(std::string_view text, std::span<const std::string_view> parts);
+  // Adds the pieces of some parts of a text, read as one text: views into
+  // it, in order, apart, where what lies between two of them begins and ends
+  // with a bracket. `nameBytes` marks the bytes of the text's name characters
+  // (see TextMarks).
+  void addPieces(std::string_view text, std::vector<std::uint64_t> nameBytes,
+                 std::span<const std::string_view> parts);
 
   template <typename Visit>
   void forEach(Visit visit) const {
-    for (std::size_t i = 0; i < shortDigits_.size(); ++i) {
-      if (shortDigits_[i] == 0) continue;
-      const std::size_t value = i < 10 ? i : i - 10;
-      const char digits[] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-      visit(i < 10 ? std::string_view(digits + 1, 1) : std::string_view(digits, 2), shortDigits_[i]);
-    }
     for (const auto& slot : slots_) {
       if (slot.times == 0) continue;
       char bytes[sizeof(std::uint64_t)];
@@ -70,15 +55,14 @@ class PieceTally {
     int times = 0;
   };
 
-  template <bool kFindBrackets>
-  bool addPieces(std::string_view text, int weight, std::vector<BracketChar>* brackets);
+  void addRuns(std::string_view text, std::span<const std::uint64_t> nameBytes);
   void add(std::string_view piece, int weight);
+  void addKey(std::uint64_t key, int weight);
+  static constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
   std::size_t slotOf(std::uint64_t key) const;
+  int slotShift() const;
   void grow();
 
-  // Pieces of one or two bytes can only be digits ("7", "06"), and they are
-  // the most common ones: counted in place, "0" .. "9" then "00" .. "99".
-  std::array<int, 110> shortDigits_{};
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::unordered_map<std::string, int> longPieces_;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/numbers/number.h"
 
 #include "core/stats/bracket_filter.h"
+#include "core/stats/character_conversion.h"
 #include "core/stats/family_section.h"
 #include "core/stats/piece_tally.h"
+#include "core/stats/text_marks.h"
 #include "core/stats/utf8_char.h"
 
 namespace zanpo::stats {
@@ -58,14 +62,16 @@ void countNumbersInDigits(std::string_view digits, int times, std::vector<int>& 
   }
 }
 
-// False when the input holds bytes that are no well-formed UTF-8.
-// The brackets are found while the pieces are counted; the pieces inside
-// deleted spans, and those that deletions join, are put right afterwards.
+// False when the input holds bytes that are no well-formed UTF-8. The
+// brackets are found in the same read that marks the name characters.
 bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& pieces) {
-  if (!removeBrackets) return pieces.addPiecesOf(input);
-  std::vector<BracketChar> brackets;
-  if (!pieces.addPiecesOf(input, &brackets)) return false;
-  if (!brackets.empty()) pieces.keepOnly(input, partsOutsideBrackets(input, std::move(brackets)));
+  std::optional<TextMarks> marks = markText(input, removeBrackets);
+  if (!marks) return false;
+  if (marks->brackets.empty()) {
+    pieces.addPieces(input, std::move(marks->nameBytes), {&input, 1});
+  } else {
+    pieces.addPieces(input, std::move(marks->nameBytes), partsOutsideBrackets(input, std::move(marks->brackets)));
+  }
   return true;
 }
 
@@ -89,16 +95,27 @@ std::string runStatistics(std::string_view input, bool removeBrackets) {
       totals[std::find_if(families.begin(), families.end(), [](const auto& f) { return f.members.empty(); }) -
              families.begin()];
 
+  // Traditional and full-width spellings of a piece ("紅單", "０６") count as
+  // what they convert to, so each converted text is counted once; and one
+  // that is made of digits is counted as such by the Number family.
+  std::map<std::string, int> simplifiedTimes;
   pieces.forEach([&](std::string_view piece, int times) {
     if (isDigits(piece)) return countNumbersInDigits(piece, times, numberTotals);
-    const ConvertedText converted = convertText(piece);
+    simplifiedTimes[toSimplified(piece)] += times;
+  });
+  for (const auto& [simplified, times] : simplifiedTimes) {
+    const ConvertedText converted{simplified, toHalfWidth(simplified)};
     const std::u32string pieceChars = wideCharsOf(converted.simplified);
     for (std::size_t f = 0; f < families.size(); ++f) {
       if (!mayCount(f, pieceChars)) continue;
+      if (&totals[f] == &numberTotals && isDigits(converted.halfWidth)) {
+        countNumbersInDigits(converted.halfWidth, times, numberTotals);
+        continue;
+      }
       const std::vector<int> counts = countFamily(families[f], converted);
       for (std::size_t i = 0; i < counts.size(); ++i) totals[f][i] += counts[i] * times;
     }
-  });
+  }
 
   std::string report;
   for (std::size_t f = 0; f < families.size(); ++f) report += sectionText(families[f], totals[f]);

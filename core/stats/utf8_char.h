@@ -41,18 +41,6 @@ inline Utf8Char utf8CharAt(std::string_view text, std::size_t pos) {
   return {code, size};
 }
 
-// The short road for Chinese text, whose characters all have three bytes:
-// the scalar value of a well-formed three-byte character at pos, or 0 when
-// there is none there (the bytes then go through utf8CharAt).
-inline char32_t threeByteCharAt(std::string_view text, std::size_t pos) {
-  if (pos + 2 >= text.size()) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos), b1 = byte(pos + 1), b2 = byte(pos + 2);
-  if ((lead & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return 0;
-  const char32_t code = (lead & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
-  return code >= 0x800 && (code < 0xD800 || code > 0xDFFF) ? code : 0;
-}
-
 // The UTF-8 form of a scalar value in the Basic Multilingual Plane.
 inline void appendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
