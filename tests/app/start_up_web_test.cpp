@@ -39,7 +39,9 @@ class StartUpWebTest : public QObject {
  private slots:
   // The web engine never holds up the first sight of the window: the
   // software page is its first view, and it comes after the first paint.
-  void theSoftwarePageLoadsOnceTheWindowIsPainted() {
+  // Nor does the view paint the whole window a second time, on a new native
+  // window, as it would if it switched the window to another kind of surface.
+  void theSoftwarePageLoadsOnceTheWindowIsPaintedAndLeavesItAsItWas() {
     TestServer server;
     server.serve("/soft/soft.htm", Response::html("<title>soft</title>"));
     QTemporaryDir dir;
@@ -58,22 +60,6 @@ class StartUpWebTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("soft"), kWebWaitMs);
     QCOMPARE(view->url(), QUrl(server.address() + "/soft/soft.htm#Zanpo20150208"));
     QCOMPARE(pagesRequested(server), QStringList{"/soft/soft.htm"});
-  }
-
-  // A second paint of the whole window, on a new native window, would follow
-  // if the first web view switched the window to another kind of surface.
-  void theFirstWebViewKeepsTheWindowAsItWasPainted() {
-    TestServer server;
-    server.serve("/soft/soft.htm", Response::html("<title>soft</title>"));
-    QTemporaryDir dir;
-    zanpo::SettingsFile(dir.filePath("Zanpo.ini"))
-        .write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
-    MainWindow window{zanpo::ProgramDir(dir.path())};
-    FirstPaint seen(window);
-    window.startUp();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QWebEngineView*>("A超文本浏览框")->title(), QStringLiteral("soft"),
-                              kWebWaitMs);
     QCOMPARE(window.winId(), seen.nativeWindow);
     QCOMPARE(window.windowHandle()->surfaceType(), seen.surface);
   }
