@@ -176,15 +176,24 @@ class TokenList {
     links_.resize(end_ + 1);
     deleted_.resize(end_ + 1);
     std::uint32_t last = end_;  // the list's head and tail
-    for (std::uint32_t t = 0; t < end_; ++t) {
-      if (begin(t) == finish(t)) continue;
+    const auto append = [&](std::uint32_t t) {
       links_[last].next = t;
       links_[t].prev = last;
       last = t;
+    };
+    // In one read of the brackets: a run is left out where a bracket follows
+    // the one before it directly.
+    std::size_t runBegin = 0;
+    for (std::uint32_t i = 0; i < brackets_.size(); ++i) {
+      const BracketChar bracket = brackets_[i];
+      if (bracket.pos != runBegin) append(2 * i);
+      append(2 * i + 1);
+      runBegin = bracket.pos + bracketOfKind(bracket.kind).size();
+      byKind_[bracket.kind].push_back(2 * i + 1);
     }
+    if (runBegin != text_.size()) append(end_ - 1);
     links_[last].next = end_;
     links_[end_].prev = last;
-    for (std::uint32_t i = 0; i < brackets_.size(); ++i) byKind_[brackets_[i].kind].push_back(2 * i + 1);
   }
 
   void removePair(int pair);
@@ -238,28 +247,26 @@ class TokenList {
     return at == text.size();
   }
 
-  void noteJoin(std::uint32_t t, int round) {
-    if (round <= links_[t].joinRound) return;
-    links_[t].joinRound = round;
-    joined_.push_back(t);
-  }
+  // Where this pair's deletions joined text: the latest round that made a
+  // token follow what is now in front of it. Only tokens after the text the
+  // walk carries get one, in order, and only until it carries nothing; kept
+  // apart from the links, which stay small for the many tokens.
+  struct Join {
+    std::uint32_t token;
+    int round;
+  };
 
   std::string_view text_;
   std::vector<BracketChar> brackets_;
   std::uint32_t end_;
-  // One record per token, so that a token's neighbours and marks share a
-  // cache line.
   struct Link {
     std::uint32_t next = 0, prev = 0;
-    // Where this pair's deletions joined text: the latest round that made
-    // the token follow what is now in front of it.
-    int joinRound = 0;
   };
   std::vector<Link> links_;
   // Apart from the links, a bit per token: the walk asks it of every bracket
   // of the pair, far apart in a long text, and the bits stay in the cache.
   std::vector<bool> deleted_;
-  std::vector<std::uint32_t> joined_;
+  std::vector<Join> joins_;
   std::array<std::vector<std::uint32_t>, kKindCount> byKind_;
   std::string scratch_;
 };
@@ -303,7 +310,10 @@ void TokenList::removePair(int pair) {
     std::uint32_t spanStart = first;
     std::uint64_t hash = 0, power = 1;
     std::size_t size = 0;
-    int joinedAfter = links_[close].joinRound;  // latest round that joined text right of the token
+    // The latest round that joined text after the token up to the closing
+    // bracket, from the joins of those tokens.
+    int joinedAfter = 0;
+    std::size_t joinsLeft = joins_.size();
     for (std::uint32_t t = links_[close].prev;; t = links_[t].prev) {
       const std::string_view b = bytes(t);
       for (std::size_t i = b.size(); i-- > 0;) {
@@ -312,12 +322,14 @@ void TokenList::removePair(int pair) {
       }
       size += b.size();
       if (kind(t) == 2 * pair) {
+        for (; joinsLeft > 0 && joins_[joinsLeft - 1].token > t; --joinsLeft) {
+          joinedAfter = std::max(joinedAfter, joins_[joinsLeft - 1].round);
+        }
         const auto isTail = [&](std::string_view text) { return textBetweenIs(t, close, text); };
         const int round = rounds.firstRoundAfter(hash, size, joinedAfter, isTail);
         if (round < deletedIn) deletedIn = round, spanStart = t;
       }
       if (t == first) break;
-      joinedAfter = std::max(joinedAfter, links_[t].joinRound);
     }
     if (deletedIn == kNever) {
       // Nothing deleted it: it starts the next round, from its first opening bracket.
@@ -329,7 +341,11 @@ void TokenList::removePair(int pair) {
     // Unlink the span; what is left in front of it from the first opening
     // bracket on is merged with the next segment.
     const std::uint32_t before = links_[spanStart].prev, after = links_[close].next;
-    const int joinAtSpan = links_[spanStart].joinRound;
+    // The joins of the span go with it.
+    int joinAtSpan = 0;
+    for (; !joins_.empty() && joins_.back().token >= spanStart; joins_.pop_back()) {
+      if (joins_.back().token == spanStart) joinAtSpan = joins_.back().round;
+    }
     for (std::uint32_t t = spanStart;; t = links_[t].next) {
       deleted_[t] = true;
       if (t == close) break;
@@ -337,10 +353,13 @@ void TokenList::removePair(int pair) {
     links_[before].next = after;
     links_[after].prev = before;
     carried = spanStart == first ? kNone : first;
-    if (carried != kNone) noteJoin(after, std::max(deletedIn, joinAtSpan));
+    if (carried == kNone) {
+      joins_.clear();
+    } else {
+      joins_.push_back({after, std::max(deletedIn, joinAtSpan)});
+    }
   }
-  for (const std::uint32_t t : joined_) links_[t].joinRound = 0;
-  joined_.clear();
+  joins_.clear();
 }
 
 }  // namespace
