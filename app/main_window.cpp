@@ -103,10 +103,6 @@ void MainWindow::buildFirstPages() {
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
-  connect(settings_, &SettingsPage::recordDetailLoaded, this, [this](bool detailed) {
-    recordsDetailed_ = detailed;
-    if (records_) records_->setDetailed(detailed);
-  });
 }
 
 void MainWindow::buildOtherPages() {
@@ -116,7 +112,9 @@ void MainWindow::buildOtherPages() {
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   memo_ = new MemoPage(settingsFile, MemoFile(dir_), pages_);
   records_ = new RecordsPage(dir_, pages_);
-  records_->setDetailed(recordsDetailed_);
+  // Built right after the settings load, before any input: the box still
+  // holds the loaded value, which fixes the column count for the run.
+  records_->setDetailed(settings_->showsRecordDetail());
   help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
   update_ = new UpdatePage(dir_, settingsFile.server(), updateTrust_, pages_);
   const std::array<QWidget*, kPageCount> pages = {

@@ -99,7 +99,6 @@ class MainWindow : public QWidget {
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;
-  bool recordsDetailed_ = false;
   UpdatePage* update_ = nullptr;
   PictureButton* closeButton_ = nullptr;
   QPoint dragOffset_;

@@ -23,19 +23,11 @@
 
 #include "app/pages/record_grid_model.h"
 #include "app/pages/records_page.h"
+#include "bench/offscreen_application.h"
 #include "io/program_dir.h"
 #include "tests/support/record_file_generator.h"
 
 namespace {
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_records_page_memory";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -97,7 +89,7 @@ double decipherSeconds(const QString& path) {
 }
 
 void BM_OpenRecordsPage(benchmark::State& state) {
-  application();
+  zanpo::bench::offscreenApplication();
   const RecordDirectory records(static_cast<std::size_t>(state.range(0)));
   const double yardstick =
       decipherSeconds(QDir(records.dir.path()).filePath(QString::fromUtf8(zanpo::RecordStore::kFileName)));

@@ -9,17 +9,9 @@
 #include <QPushButton>
 
 #include "app/pages/statistics_page.h"
+#include "bench/offscreen_application.h"
 
 namespace {
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "bench_statistics_page";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Two lines of a tip thread, repeated: the widget's costs depend on the
 // length of the text and its lines, not on what the names are.
@@ -47,7 +39,7 @@ struct Page {
 };
 
 void BM_PasteAndShow(benchmark::State& state) {
-  application();
+  zanpo::bench::offscreenApplication();
   Page p;
   QGuiApplication::clipboard()->setText(pastedThread(state.range(0)));
   for (auto _ : state) {
@@ -65,7 +57,7 @@ BENCHMARK(BM_PasteAndShow)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillis
 // The time the window does not answer: reading the box and handing the text
 // to the worker.
 void BM_ClickHoldsTheWindow(benchmark::State& state) {
-  application();
+  zanpo::bench::offscreenApplication();
   Page p;
   p.input->setPlainText(pastedThread(state.range(0)));
   for (auto _ : state) {
@@ -78,7 +70,7 @@ void BM_ClickHoldsTheWindow(benchmark::State& state) {
 BENCHMARK(BM_ClickHoldsTheWindow)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_ClickToReport(benchmark::State& state) {
-  application();
+  zanpo::bench::offscreenApplication();
   Page p;
   p.input->setPlainText(pastedThread(state.range(0)));
   for (auto _ : state) {

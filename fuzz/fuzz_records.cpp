@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The text as if already deciphered, so that the fuzzer steers the lines;
   // and the same bytes as a stored file, through the cipher.
-  const zanpo::RecordLines lines = zanpo::splitRecordText(text);
+  const zanpo::RecordLines lines = zanpo::RecordLines::fromText(std::string(text));
   const std::vector<std::string_view> expected = plainSplit(text);
   if (!std::equal(lines.begin(), lines.end(), expected.begin(), expected.end())) std::abort();
   zanpo::isRecordText(text);
-  zanpo::endsBefore(lines, zanpo::splitRecordText(query));
+  zanpo::endsBefore(lines, zanpo::RecordLines::fromText(std::string(query)));
   buildEveryRow(lines);
   buildEveryRow(zanpo::readRecordFile(std::string(text)));
   for (bool next : {false, true}) {

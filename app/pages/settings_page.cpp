@@ -111,6 +111,8 @@ bool SettingsPage::alwaysOnTop() const { return box(kOnTopBox)->isChecked(); }
 
 bool SettingsPage::removesBrackets() const { return box(kOptionBoxes[2].name)->isChecked(); }
 
+bool SettingsPage::showsRecordDetail() const { return box(kOptionBoxes[1].name)->isChecked(); }
+
 void SettingsPage::checkOnlyStyle(int style) {
   for (int s = 0; s < int(styleBoxes_.size()); ++s) styleBoxes_[s]->setChecked(s == style);
 }
@@ -136,7 +138,6 @@ void SettingsPage::load() {
     settings_.restoreDefaults();
     showDefaults();
     emit styleChosen(kBlueStyle);
-    emit recordDetailLoaded(box(kOptionBoxes[1].name)->isChecked());
     return;
   }
   const bool onTop = settings_.readBool(kSoftware, QStringLiteral("置顶"));
@@ -157,7 +158,6 @@ void SettingsPage::load() {
                       : BoardArrangement::Number);
   for (const OptionBox& option : kOptionBoxes)
     box(option.name)->setChecked(settings_.readBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key)));
-  emit recordDetailLoaded(box(kOptionBoxes[1].name)->isChecked());
 }
 
 void SettingsPage::save() {

@@ -27,6 +27,8 @@ class SettingsPage : public QWidget {
   bool alwaysOnTop() const;
   // 统计时过滤括号内容, which every statistics run reads.
   bool removesBrackets() const;
+  // 开奖记录显示详细项目 as loaded: the record grids' column count for the run.
+  bool showsRecordDetail() const;
 
  signals:
   void alwaysOnTopChanged(bool on);
@@ -34,8 +36,6 @@ class SettingsPage : public QWidget {
   void arrangementChosen(BoardArrangement arrangement);
   void numbersOnlyChanged(bool numbersOnly);
   void reportArrangementChanged(BoardArrangement arrangement);
-  // Once per load: whether the record grids show the derived columns this run.
-  void recordDetailLoaded(bool detailed);
 
  private:
   void clickStyle(int style, bool nowChecked);

@@ -123,10 +123,6 @@ RecordLines RecordLines::fromText(std::string deciphered) {
   return lines;
 }
 
-RecordLines splitRecordText(std::string_view deciphered) {
-  return RecordLines::fromText(std::string(deciphered.substr(0, deciphered.find('\0'))));
-}
-
 RecordLines readRecordFile(std::string fileBytes, std::string_view key) {
   return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
 }

@@ -98,9 +98,6 @@ class RecordLines::const_iterator {
 inline RecordLines::const_iterator RecordLines::begin() const { return {this, 0}; }
 inline RecordLines::const_iterator RecordLines::end() const { return {this, size()}; }
 
-// Deciphered bytes to lines, as RecordLines::fromText.
-RecordLines splitRecordText(std::string_view deciphered);
-
 // The enciphered file as stored, to lines (recordCipher, then
 // RecordLines::fromText), in the buffer the bytes came in.
 RecordLines readRecordFile(std::string fileBytes, std::string_view key = {});

@@ -73,7 +73,7 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
       {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0\r\n\x80\xFF\r\n",
        {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0", "\x80\xFF"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(splitRecordText(c.text), c.lines) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
 }
 
 TEST(RecordText, OnlyTextMadeOfRecordLinesIsARecordFile) {
