@@ -1,16 +1,13 @@
 #include "app/widgets/web_view.h"
 
-#include <QQuickWindow>
 #include <QRegularExpression>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineSettings>
+#include <QVBoxLayout>
+
+#include "app/widgets/web_content.h"
+#include "app/widgets/web_engine_module.h"
 
 namespace zanpo::app {
 namespace {
-
-// Chromium's code for a load that was cancelled, by a newer navigation or by
-// stop(): nothing failed.
-constexpr int kAbortedLoad = -3;
 
 // A scheme is a letter, then letters, digits, "+", "-" or "."; "host:8080"
 // is a host with a port, not a scheme.
@@ -19,30 +16,17 @@ bool hasScheme(const QString& text) {
   return scheme.match(text).hasMatch();
 }
 
-// A view drawn by the graphics card would switch the whole window to GPU
-// composition, which re-creates its native window and paints it all again
-// when the first view arrives after start-up. Drawn in software, the views
-// leave the window as it is; the maker's pages need no more.
-QWidget* inSoftwareRenderedWindow(QWidget* parent) {
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  return parent;
-}
-
 }  // namespace
 
-WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent)
-    : QWebEngineView(inSoftwareRenderedWindow(parent)) {
+WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent) : QWidget(parent) {
   setObjectName(objectName);
   setGeometry(place);
-  QWebEngineSettings* s = settings();
-  s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-  s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-  s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-  connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == kAbortedLoad) return;
-    showNote(QStringLiteral("无法打开网页"), info.url().toDisplayString());
-  });
+  const MakeWebContent make = webEngineModule();
+  if (!make) return;
+  content_ = make(this, [this](const QUrl& url) { showNote(QStringLiteral("无法打开网页"), url.toDisplayString()); });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content_->widget());
 }
 
 std::optional<QUrl> WebView::navigableAddress(const QString& typed) {
@@ -62,19 +46,25 @@ bool WebView::navigate(const QString& typed) {
     return false;
   }
   address_ = *url;
+  if (!content_) return true;
   if (url->isEmpty())
-    setHtml(QString());
+    content_->setHtml(QString());
   else
-    load(*url);
+    content_->load(*url);
   return true;
 }
 
+QString WebView::title() const { return content_ ? content_->title() : QString(); }
+
+QUrl WebView::url() const { return content_ ? content_->url() : QUrl(); }
+
 void WebView::showNote(const QString& headline, const QString& address) {
-  setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                         "<body style=\"font-family: sans-serif; color: #333; margin: 12px\">"
-                         "<h3 style=\"color: #c00000\">%1</h3><p style=\"word-break: break-all\">%2</p>"
-                         "</body></html>")
-              .arg(headline, address.toHtmlEscaped()));
+  if (!content_) return;
+  content_->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                                   "<body style=\"font-family: sans-serif; color: #333; margin: 12px\">"
+                                   "<h3 style=\"color: #c00000\">%1</h3><p style=\"word-break: break-all\">%2</p>"
+                                   "</body></html>")
+                        .arg(headline, address.toHtmlEscaped()));
 }
 
 }  // namespace zanpo::app

@@ -3,13 +3,18 @@
 // and https: typed addresses are checked before they are navigated, pages
 // cannot read local files, pop-up windows are refused, and a page that cannot
 // be loaded shows a short page of ours instead of the engine's error page.
+//
+// The engine itself is loaded with the first view (see web_engine_module.h);
+// when it cannot be, the view stays blank.
 #include <QUrl>
-#include <QWebEngineView>
+#include <QWidget>
 #include <optional>
 
 namespace zanpo::app {
 
-class WebView : public QWebEngineView {
+class WebContent;
+
+class WebView : public QWidget {
   Q_OBJECT
  public:
   WebView(const QString& objectName, const QRect& place, QWidget* parent);
@@ -26,13 +31,14 @@ class WebView : public QWebEngineView {
   // The address last navigated to (the page's own links aside), which stays
   // when the page failed and ours is shown instead.
   QUrl address() const { return address_; }
-
- protected:
-  QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return nullptr; }
+  // The page shown now: its title and its own address.
+  QString title() const;
+  QUrl url() const;
 
  private:
   void showNote(const QString& headline, const QString& address);
 
+  WebContent* content_ = nullptr;
   QUrl address_;
 };
 

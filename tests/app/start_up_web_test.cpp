@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 
 #include "app/main_window.h"
+#include "app/widgets/web_view.h"
 #include "io/settings_file.h"
 #include "support/web_support.h"
 #include "tests/io/support/test_server.h"
@@ -54,7 +55,7 @@ class StartUpWebTest : public QObject {
     QTRY_VERIFY(window.findChild<QWebEngineView*>());
     QCOMPARE(seen.views, 0);
     QCOMPARE(window.findChildren<QWebEngineView*>().size(), 1);
-    auto* view = window.findChild<QWebEngineView*>("A超文本浏览框");
+    auto* view = window.findChild<WebView*>("A超文本浏览框");
     QVERIFY(view);
     QCOMPARE(view->geometry(), QRect(526, 13, 243, 220));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("soft"), kWebWaitMs);

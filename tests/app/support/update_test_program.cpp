@@ -6,10 +6,12 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/widgets/web_engine_module.h"
 #include "io/program_dir.h"
 #include "tests/app/support/remote_control.h"
 
 int main(int argc, char* argv[]) {
+  zanpo::app::prepareForWebViews();
   QApplication app(argc, argv);
   const zanpo::app::UpdateTrust trust{QCoreApplication::applicationFilePath(),
                                       QByteArray::fromHex(qgetenv("ZANPO_TEST_UPDATE_PUBLIC_KEY"))};

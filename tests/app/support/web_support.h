@@ -10,11 +10,14 @@ namespace zanpo::app::test {
 
 inline constexpr int kWebWaitMs = 60000;
 
-// The text of the page a view shows now.
-inline QString pageText(QWebEngineView* view) {
+// The engine's own view inside one of ours.
+inline QWebEngineView* engineOf(const QWidget* view) { return view->findChild<QWebEngineView*>(); }
+
+// The text of the page a view of ours shows now.
+inline QString pageText(const QWidget* view) {
   QString text;
   bool done = false;
-  view->page()->toPlainText([&](const QString& t) {
+  engineOf(view)->page()->toPlainText([&](const QString& t) {
     text = t;
     done = true;
   });

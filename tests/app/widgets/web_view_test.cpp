@@ -57,7 +57,7 @@ class WebViewTest : public QObject {
 
   void pagesCannotReachLocalFilesNorOpenWindows() {
     WebView view("v", {0, 0, 300, 200}, nullptr);
-    QWebEngineSettings* s = view.settings();
+    QWebEngineSettings* s = engineOf(&view)->settings();
     QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
     QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
 

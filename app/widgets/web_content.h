@@ -1,0 +1,32 @@
+#pragma once
+// What a web view of ours asks of the web engine behind it. The engine's
+// side is a module of its own (app/web_engine), carried inside the program
+// and loaded when the first view is made, so that the window is up before
+// the engine's libraries are even read; the two sides meet only here.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace zanpo::app {
+
+class WebContent {
+ public:
+  virtual ~WebContent() = default;
+  // The engine's own widget, a child of the parent it was made for, which
+  // owns it.
+  virtual QWidget* widget() = 0;
+  virtual void load(const QUrl& url) = 0;
+  virtual void setHtml(const QString& html) = 0;
+  virtual QString title() const = 0;
+  virtual QUrl url() const = 0;
+};
+
+// Told the address of a page that could not be loaded; a load cancelled by a
+// newer one is no failure.
+using LoadFailed = std::function<void(const QUrl&)>;
+using MakeWebContent = WebContent* (*)(QWidget* parent, LoadFailed failed);
+inline constexpr char kMakeWebContentSymbol[] = "zanpo_make_web_content";
+
+}  // namespace zanpo::app
