@@ -1,10 +1,7 @@
 #include "io/record_store.h"
 
 #include <QFile>
-#include <cstdint>
 #include <optional>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "io/atomic_file.h"
 #include "io/http.h"
@@ -14,27 +11,12 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
-// A history is megabytes of fresh memory touched once, page by page. In huge
-// pages that is a handful of faults instead of thousands, which otherwise
-// cost more than deciphering the file. Only advice: refused, nothing changes.
-void preferHugePages(std::string& buffer) {
-#ifdef MADV_HUGEPAGE
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-  const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (start + buffer.capacity()) & ~(page - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-// The whole file, in the string that the cipher deciphers in place and the
+// The whole file, in the buffer that the cipher deciphers in place and the
 // lines keep, so that reading never holds a history twice.
-std::optional<std::string> readWhole(const QString& path) {
+std::optional<RecordBytes> readWhole(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(file.size()));
-  preferHugePages(bytes);
+  RecordBytes bytes;
   bytes.resize(static_cast<std::size_t>(file.size()));
   const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
   if (got < 0) return std::nullopt;

@@ -18,7 +18,9 @@ std::string recordKey(std::string_view passPhrase) {
   return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
-std::string recordCipher(std::string bytes, std::string_view key) {
+namespace {
+
+void applyRecordCipher(char* bytes, std::size_t size, std::string_view key) {
   // An empty key has no key schedule; it stands for the format's own.
   const std::string defaultKey = key.empty() ? recordKey() : std::string();
   if (key.empty()) key = defaultKey;
@@ -33,12 +35,23 @@ std::string recordCipher(std::string bytes, std::string_view key) {
 
   std::uint8_t a = 0;
   std::uint8_t b = 0;
-  for (char& c : bytes) {
+  for (char* c = bytes; c != bytes + size; ++c) {
     ++a;
     b = static_cast<std::uint8_t>(b + s[a]);
     std::swap(s[a], s[b]);
-    c = static_cast<char>(static_cast<std::uint8_t>(c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
+    *c = static_cast<char>(static_cast<std::uint8_t>(*c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
   }
+}
+
+}  // namespace
+
+std::string recordCipher(std::string bytes, std::string_view key) {
+  applyRecordCipher(bytes.data(), bytes.size(), key);
+  return bytes;
+}
+
+RecordBytes recordCipher(RecordBytes bytes, std::string_view key) {
+  applyRecordCipher(bytes.data(), bytes.size(), key);
   return bytes;
 }
 
@@ -93,8 +106,12 @@ RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
 
 void RecordLines::push_back(std::string_view line) {
   if (starts_.empty()) starts_.push_back(0);
-  text_.append(line).append(kLineEnd);
-  starts_.push_back(text_.size());
+  std::visit(
+      [&](auto& text) {
+        text.append(line).append(kLineEnd);
+        starts_.push_back(text.size());
+      },
+      text_);
 }
 
 bool operator==(const RecordLines& a, const RecordLines& b) {
@@ -104,16 +121,22 @@ bool operator==(const RecordLines& a, const RecordLines& b) {
   return true;
 }
 
-RecordLines RecordLines::fromText(std::string deciphered) {
+RecordLines RecordLines::fromText(std::string deciphered) { return fromTextIn(std::move(deciphered)); }
+
+RecordLines RecordLines::fromText(RecordBytes deciphered) { return fromTextIn(std::move(deciphered)); }
+
+template <typename Text>
+RecordLines RecordLines::fromTextIn(Text deciphered) {
   RecordLines lines;
   const std::size_t zero = deciphered.find('\0');
-  if (zero != std::string::npos) deciphered.resize(zero);
+  if (zero != Text::npos) deciphered.resize(zero);
   lines.text_ = std::move(deciphered);
-  const std::string_view text = lines.text_;
+  const Text& held = std::get<Text>(lines.text_);
+  const std::string_view text(held.data(), held.size());
   // A draw takes 43 bytes and its CR LF, so this is the room a record file
   // needs, without a pass to count its lines; any other text gives back what
   // it left unused or what growing the list added.
-  std::vector<std::size_t>& starts = lines.starts_;
+  auto& starts = lines.starts_;
   starts.reserve(text.size() / (kShortestLine + kLineEnd.size()) + 2);
   starts.push_back(0);
   forEachLine(text, [&](std::string_view line) {
@@ -124,6 +147,10 @@ RecordLines RecordLines::fromText(std::string deciphered) {
 }
 
 RecordLines readRecordFile(std::string fileBytes, std::string_view key) {
+  return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
+}
+
+RecordLines readRecordFile(RecordBytes fileBytes, std::string_view key) {
   return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
 }
 

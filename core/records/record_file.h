@@ -10,7 +10,10 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "core/memory/huge_page_allocator.h"
 
 namespace zanpo {
 
@@ -25,11 +28,16 @@ inline constexpr std::string_view kRecordPassPhrase = "松◆竹◇梅☆兰※�
 // (34 bytes for the default). An empty text gives the default key.
 std::string recordKey(std::string_view passPhrase = {});
 
+// A history's bytes as read from its file: megabytes written once, right
+// after they are allocated, so kept in huge pages (see HugePageAllocator).
+using RecordBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
+
 // Standard RC4 over the whole buffer, starting from a fresh state each call;
 // enciphering and deciphering are the same operation. key is raw key bytes
 // (see recordKey); an empty key means recordKey(). The bytes are changed in
 // place: a history read from its file is never held twice.
 std::string recordCipher(std::string bytes, std::string_view key = {});
+RecordBytes recordCipher(RecordBytes bytes, std::string_view key = {});
 
 // The records as last read, oldest first: each line its GB18030 bytes without
 // the CR LF. The lines are views into one buffer that the list owns, so a
@@ -49,12 +57,13 @@ class RecordLines {
   // pieces between separators are kept, an empty piece after the last one is
   // not. The lines are the text itself, not a copy of it.
   static RecordLines fromText(std::string deciphered);
+  static RecordLines fromText(RecordBytes deciphered);
 
   std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
   bool empty() const { return size() == 0; }
   // Every line is followed by its CR LF, the last one as if it were.
   std::string_view operator[](std::size_t i) const {
-    return {text_.data() + starts_[i], starts_[i + 1] - kLineEnd.size() - starts_[i]};
+    return {textData() + starts_[i], starts_[i + 1] - kLineEnd.size() - starts_[i]};
   }
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
@@ -66,9 +75,17 @@ class RecordLines {
 
  private:
   static constexpr std::string_view kLineEnd = "\r\n";
-  std::string text_;
+  template <typename Text>
+  static RecordLines fromTextIn(Text deciphered);
+  const char* textData() const {
+    const auto* bytes = std::get_if<RecordBytes>(&text_);
+    return bytes ? bytes->data() : std::get<std::string>(text_).data();
+  }
+
+  // The text in whichever buffer it came.
+  std::variant<std::string, RecordBytes> text_;
   // Where each line starts, and one more after the last line's CR LF.
-  std::vector<std::size_t> starts_;
+  std::vector<std::size_t, HugePageAllocator<std::size_t>> starts_;
 };
 
 class RecordLines::const_iterator {
@@ -101,6 +118,7 @@ inline RecordLines::const_iterator RecordLines::end() const { return {this, size
 // The enciphered file as stored, to lines (recordCipher, then
 // RecordLines::fromText), in the buffer the bytes came in.
 RecordLines readRecordFile(std::string fileBytes, std::string_view key = {});
+RecordLines readRecordFile(RecordBytes fileBytes, std::string_view key = {});
 
 // Whether one line is a whole draw record: year/issue and draw date in
 // digits, the six drawn Numbers and the special Number from 01 to 49 at their

@@ -120,18 +120,30 @@ TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
 }
 
 // A history is held once: its lines are views into the very buffer that the
-// file's bytes came in, deciphered where they lay.
-TEST(RecordFile, LinesAreTheBufferTheFileCameIn) {
+// file's bytes came in, deciphered where they lay, be it a string or the
+// buffer that a file is read into; a line added later goes to the same text.
+template <typename Bytes>
+void expectLinesInTheBufferTheyCameIn() {
   const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n"
                                          "2015019 20150210 06 07 08 09 10 11 08 猴 金\r\n")
                                .value();
-  std::string bytes = recordCipher(text);
+  const std::string enciphered = recordCipher(text);
+  Bytes bytes(enciphered.begin(), enciphered.end());
   const char* buffer = bytes.data();
-  const RecordLines lines = readRecordFile(std::move(bytes));
+  RecordLines lines = readRecordFile(std::move(bytes));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].data(), buffer);
   EXPECT_EQ(lines[1].data(), buffer + 45);
   EXPECT_EQ(std::string(lines[1]) + "\r\n", text.substr(45));
+  lines.push_back("x");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(std::string(lines[1]) + "\r\n", text.substr(45));
+  EXPECT_EQ(lines.back(), "x");
+}
+
+TEST(RecordFile, LinesAreTheBufferTheFileCameIn) {
+  expectLinesInTheBufferTheyCameIn<std::string>();
+  expectLinesInTheBufferTheyCameIn<RecordBytes>();
 }
 
 TEST(RecordFile, FixtureReadsAsHistoryEndingWithItsNewestDraw) {
