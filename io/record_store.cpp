@@ -1,6 +1,7 @@
 #include "io/record_store.h"
 
 #include <QFile>
+#include <array>
 #include <optional>
 
 #include "io/atomic_file.h"
@@ -11,17 +12,33 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
-// The whole file, in the buffer that the cipher deciphers in place and the
-// lines keep, so that reading never holds a history twice.
-std::optional<RecordBytes> readWhole(const QString& path) {
+// The whole file as stored, for a copy of it.
+std::optional<QByteArray> readWhole(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  RecordBytes bytes;
-  bytes.resize(static_cast<std::size_t>(file.size()));
-  const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
-  if (got < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(got));
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
+}
+
+// The whole file deciphered. It is read a piece at a time into a small
+// buffer and deciphered there while in cache, then appended to the text,
+// which is thus written once and never filled with zeros first; the text is
+// the buffer the lines keep, so reading never holds a history twice.
+std::optional<RecordBytes> readDeciphered(const QString& path, std::string_view key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  RecordBytes text;
+  text.reserve(static_cast<std::size_t>(file.size()));
+  RecordCipher cipher(key);
+  std::array<char, 64 * 1024> piece;
+  qint64 got = 0;
+  while ((got = file.read(piece.data(), qint64(piece.size()))) > 0) {
+    cipher.apply(piece.data(), static_cast<std::size_t>(got));
+    text.append(piece.data(), static_cast<std::size_t>(got));
+  }
+  if (got < 0) return std::nullopt;
+  return text;
 }
 
 }  // namespace
@@ -42,8 +59,8 @@ QString RecordStore::backupPath() const { return directory_.file(kBackupName); }
 bool RecordStore::exists() const { return QFile::exists(path()); }
 
 RecordLines RecordStore::read() const {
-  auto bytes = readWhole(path());
-  return bytes ? readRecordFile(std::move(*bytes), key_) : RecordLines();
+  auto text = readDeciphered(path(), key_);
+  return text ? RecordLines::fromText(std::move(*text)) : RecordLines();
 }
 
 void RecordStore::update() {
@@ -73,8 +90,7 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   if (!QFile::exists(backupPath()) && exists()) {
     const auto current = readWhole(path());
     if (!current) return UpdateResult::WriteFailed;
-    const QByteArray currentBytes = QByteArray::fromRawData(current->data(), qsizetype(current->size()));
-    if (!writeFileAtomically(backupPath(), currentBytes)) return UpdateResult::WriteFailed;
+    if (!writeFileAtomically(backupPath(), *current)) return UpdateResult::WriteFailed;
     madeBackup = true;
   }
   if (!writeFileAtomically(path(), answer)) {

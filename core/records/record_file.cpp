@@ -18,40 +18,39 @@ std::string recordKey(std::string_view passPhrase) {
   return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
-namespace {
-
-void applyRecordCipher(char* bytes, std::size_t size, std::string_view key) {
+RecordCipher::RecordCipher(std::string_view key) {
   // An empty key has no key schedule; it stands for the format's own.
   const std::string defaultKey = key.empty() ? recordKey() : std::string();
   if (key.empty()) key = defaultKey;
 
-  std::array<std::uint8_t, 256> s;
-  for (int i = 0; i < 256; ++i) s[i] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < 256; ++i) s_[i] = static_cast<std::uint8_t>(i);
   std::uint8_t j = 0;
   for (std::size_t i = 0; i < 256; ++i) {
-    j = static_cast<std::uint8_t>(j + s[i] + static_cast<std::uint8_t>(key[i % key.size()]));
-    std::swap(s[i], s[j]);
+    j = static_cast<std::uint8_t>(j + s_[i] + static_cast<std::uint8_t>(key[i % key.size()]));
+    std::swap(s_[i], s_[j]);
   }
+}
 
-  std::uint8_t a = 0;
-  std::uint8_t b = 0;
+void RecordCipher::apply(char* bytes, std::size_t size) {
+  // A copy of the state that the bytes written cannot alias: kept in
+  // registers and cache lines of its own, the loop runs as fast as over the
+  // state of a single call.
+  std::array<std::uint8_t, 256> s = s_;
+  std::uint8_t a = a_;
+  std::uint8_t b = b_;
   for (char* c = bytes; c != bytes + size; ++c) {
     ++a;
     b = static_cast<std::uint8_t>(b + s[a]);
     std::swap(s[a], s[b]);
     *c = static_cast<char>(static_cast<std::uint8_t>(*c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
   }
+  s_ = s;
+  a_ = a;
+  b_ = b;
 }
-
-}  // namespace
 
 std::string recordCipher(std::string bytes, std::string_view key) {
-  applyRecordCipher(bytes.data(), bytes.size(), key);
-  return bytes;
-}
-
-RecordBytes recordCipher(RecordBytes bytes, std::string_view key) {
-  applyRecordCipher(bytes.data(), bytes.size(), key);
+  RecordCipher(key).apply(bytes.data(), bytes.size());
   return bytes;
 }
 
@@ -147,10 +146,6 @@ RecordLines RecordLines::fromTextIn(Text deciphered) {
 }
 
 RecordLines readRecordFile(std::string fileBytes, std::string_view key) {
-  return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
-}
-
-RecordLines readRecordFile(RecordBytes fileBytes, std::string_view key) {
   return RecordLines::fromText(recordCipher(std::move(fileBytes), key));
 }
 

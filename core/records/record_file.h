@@ -5,7 +5,9 @@
 // The file is the record text (GB18030, CR LF line ends) run through RC4 with
 // the format's pass phrase. The pass phrase is part of the format, not a
 // secret: every copy of the file in the world uses it.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -28,16 +30,30 @@ inline constexpr std::string_view kRecordPassPhrase = "松◆竹◇梅☆兰※�
 // (34 bytes for the default). An empty text gives the default key.
 std::string recordKey(std::string_view passPhrase = {});
 
-// A history's bytes as read from its file: megabytes written once, right
-// after they are allocated, so kept in huge pages (see HugePageAllocator).
-using RecordBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
-
 // Standard RC4 over the whole buffer, starting from a fresh state each call;
 // enciphering and deciphering are the same operation. key is raw key bytes
 // (see recordKey); an empty key means recordKey(). The bytes are changed in
 // place: a history read from its file is never held twice.
 std::string recordCipher(std::string bytes, std::string_view key = {});
-RecordBytes recordCipher(RecordBytes bytes, std::string_view key = {});
+
+// The same cipher over a stream: each call goes on where the last one
+// stopped, so that a file can be deciphered piece by piece as it is read,
+// each piece while it is still in the processor's cache.
+class RecordCipher {
+ public:
+  explicit RecordCipher(std::string_view key = {});
+  void apply(char* bytes, std::size_t size);
+
+ private:
+  std::array<std::uint8_t, 256> s_;
+  std::uint8_t a_ = 0;
+  std::uint8_t b_ = 0;
+};
+
+// A history's deciphered bytes as read from its file: megabytes written
+// once, right after they are allocated, so kept in huge pages (see
+// HugePageAllocator).
+using RecordBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
 
 // The records as last read, oldest first: each line its GB18030 bytes without
 // the CR LF. The lines are views into one buffer that the list owns, so a
@@ -118,7 +134,6 @@ inline RecordLines::const_iterator RecordLines::end() const { return {this, size
 // The enciphered file as stored, to lines (recordCipher, then
 // RecordLines::fromText), in the buffer the bytes came in.
 RecordLines readRecordFile(std::string fileBytes, std::string_view key = {});
-RecordLines readRecordFile(RecordBytes fileBytes, std::string_view key = {});
 
 // Whether one line is a whole draw record: year/issue and draw date in
 // digits, the six drawn Numbers and the special Number from 01 to 49 at their
