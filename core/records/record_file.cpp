@@ -1,6 +1,8 @@
 #include "core/records/record_file.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -59,41 +61,54 @@ namespace {
 // The shortest record line, without its CR LF.
 constexpr std::size_t kShortestLine = 43;
 
-// The first byte at or after pos that may need a look (a CR, or a byte of a
-// double-byte character); plain ASCII is skipped eight bytes at a time.
-std::size_t nextNotablePosition(const char* bytes, std::size_t pos, std::size_t size) {
+// One bit for each byte of the eight at `bytes` that may need a look (a CR,
+// or a byte of a double-byte character): the top bit of that byte, the
+// first byte in the lowest one. A byte just above a CR may be marked too; a
+// look at it finds it plain.
+std::uint64_t notableBytes(const char* bytes) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  while (pos + 8 <= size) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + pos, 8);
-    const std::uint64_t crBytesZeroed = word ^ (kOnes * '\r');
-    const bool hasCr = ((crBytesZeroed - kOnes) & ~crBytesZeroed & kHighBits) != 0;
-    if (hasCr || (word & kHighBits) != 0) break;
-    pos += 8;
-  }
-  return pos;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  const std::uint64_t crBytesZeroed = word ^ (kOnes * '\r');
+  return ((crBytesZeroed - kOnes) & ~crBytesZeroed & kHighBits) | (word & kHighBits);
 }
 
+// The bits of notableBytes for the bytes from `offset` on (0..8 and beyond).
+std::uint64_t fromByte(std::size_t offset) { return offset >= 8 ? 0 : ~std::uint64_t(0) << (8 * offset); }
+
 // Calls onLine with every line of the text as RecordLines::fromText splits
-// it, up to the end of the text.
+// it, up to the end of the text. A word of eight bytes at a time, each of
+// its notable bytes in turn: a record line has three (a CR and two
+// characters' lead bytes), each found without a look at the bytes between.
 template <typename OnLine>
 void forEachLine(std::string_view text, OnLine&& onLine) {
   const char* bytes = text.data();
   const std::size_t size = text.size();
   std::size_t start = 0;
+  // Where the next character starts: the bytes before it are taken.
   std::size_t pos = 0;
-  while ((pos = nextNotablePosition(bytes, pos, size)) < size) {
-    if (static_cast<unsigned char>(bytes[pos]) >= 0x81) {
-      pos += gbCharLength(text, pos);
-    } else if (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
-      onLine(text.substr(start, pos - start));
-      pos += 2;
-      start = pos;
-    } else {
-      ++pos;
+  // Takes the character at `at`, or the line end there; returns where the
+  // next one starts.
+  const auto take = [&](std::size_t at) {
+    if (static_cast<unsigned char>(bytes[at]) >= 0x81) return at + gbCharLength(text, at);
+    if (bytes[at] == '\r' && at + 1 < size && bytes[at + 1] == '\n') {
+      onLine(text.substr(start, at - start));
+      start = at + 2;
+      return start;
+    }
+    return at + 1;
+  };
+  std::size_t word = 0;
+  for (; word + 8 <= size; word += 8) {
+    std::uint64_t notable = notableBytes(bytes + word) & fromByte(pos - std::min(pos, word));
+    while (notable != 0) {
+      pos = take(word + static_cast<std::size_t>(std::countr_zero(notable)) / 8);
+      notable &= fromByte(pos - word);
     }
   }
+  for (pos = std::max(pos, word); pos < size;) pos = take(pos);
   if (start < size) onLine(text.substr(start));
 }
 
