@@ -15,8 +15,9 @@ void* allocateForHugePages(std::size_t bytes) {
     if (void* block = std::malloc(bytes == 0 ? 1 : bytes)) return block;
     throw std::bad_alloc();
   }
-  // Whole huge pages: a block rounded up by less than one costs at most that
-  // much untouched address space, and every page of it can be a huge one.
+  // Whole huge pages, so that every page of the block can be a huge one; the
+  // price is up to one huge page more than asked for, resident once the
+  // last one is touched.
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   void* block = std::aligned_alloc(kHugePage, rounded);
   if (block == nullptr) throw std::bad_alloc();
