@@ -29,7 +29,7 @@ std::optional<RecordBytes> readDeciphered(const QString& path, std::string_view 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
   RecordBytes text;
-  text.reserve(static_cast<std::size_t>(file.size()));
+  text.reserve(RecordLines::roomFor(static_cast<std::size_t>(file.size())));
   RecordCipher cipher(key);
   std::array<char, 64 * 1024> piece;
   qint64 got = 0;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "core/numbers/elements.h"
 #include "core/records/draw_record.h"
@@ -118,7 +119,16 @@ RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
+void RecordLines::leaveTable() {
+  if (tableAt_ == kNoTable) return;
+  starts_.reserve(tableLines_ + 2);
+  for (std::size_t i = 0; i <= tableLines_; ++i) starts_.push_back(start(i));
+  std::get<RecordBytes>(text_).resize(tableAt_);
+  tableAt_ = kNoTable;
+}
+
 void RecordLines::push_back(std::string_view line) {
+  leaveTable();
   if (starts_.empty()) starts_.push_back(0);
   std::visit(
       [&](auto& text) {
@@ -137,7 +147,52 @@ bool operator==(const RecordLines& a, const RecordLines& b) {
 
 RecordLines RecordLines::fromText(std::string deciphered) { return fromTextIn(std::move(deciphered)); }
 
-RecordLines RecordLines::fromText(RecordBytes deciphered) { return fromTextIn(std::move(deciphered)); }
+namespace {
+
+// A draw takes 43 bytes and its CR LF, so this is the room for the line
+// positions of a record file, without a pass to count its lines.
+std::size_t mostRecordLines(std::size_t textSize) { return textSize / (kShortestLine + 2) + 1; }
+
+}  // namespace
+
+std::size_t RecordLines::roomFor(std::size_t textSize) {
+  return textSize + (mostRecordLines(textSize) + 1) * sizeof(TablePosition);
+}
+
+RecordLines RecordLines::fromText(RecordBytes deciphered) {
+  const std::size_t zero = deciphered.find('\0');
+  if (zero != RecordBytes::npos) deciphered.resize(zero);
+  const std::size_t textSize = deciphered.size();
+  const std::size_t mostLines = mostRecordLines(textSize);
+  // The table's positions go up to two bytes past the text.
+  if (textSize + kLineEnd.size() <= std::numeric_limits<TablePosition>::max()) {
+    deciphered.resize(roomFor(textSize));
+    char* table = deciphered.data() + textSize;
+    const std::string_view text(deciphered.data(), textSize);
+    std::size_t lineCount = 0;
+    const auto put = [&](std::size_t at) {
+      const auto position = static_cast<TablePosition>(at);
+      std::memcpy(table + lineCount * sizeof position, &position, sizeof position);
+    };
+    put(0);
+    forEachLine(text, [&](std::string_view line) {
+      if (++lineCount <= mostLines)
+        put(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
+    });
+    if (lineCount <= mostLines) {
+      deciphered.resize(textSize + (lineCount + 1) * sizeof(TablePosition));
+      RecordLines lines;
+      lines.text_ = std::move(deciphered);
+      lines.tableAt_ = textSize;
+      lines.tableLines_ = lineCount;
+      return lines;
+    }
+    // Shorter lines than any record file has: their positions get a list
+    // of their own.
+    deciphered.resize(textSize);
+  }
+  return fromTextIn(std::move(deciphered));
+}
 
 template <typename Text>
 RecordLines RecordLines::fromTextIn(Text deciphered) {
@@ -147,11 +202,10 @@ RecordLines RecordLines::fromTextIn(Text deciphered) {
   lines.text_ = std::move(deciphered);
   const Text& held = std::get<Text>(lines.text_);
   const std::string_view text(held.data(), held.size());
-  // A draw takes 43 bytes and its CR LF, so this is the room a record file
-  // needs, without a pass to count its lines; any other text gives back what
-  // it left unused or what growing the list added.
+  // Room for a record file's lines; any other text gives back what it left
+  // unused or what growing the list added.
   auto& starts = lines.starts_;
-  starts.reserve(text.size() / (kShortestLine + kLineEnd.size()) + 2);
+  starts.reserve(mostRecordLines(text.size()) + 1);
   starts.push_back(0);
   forEachLine(text, [&](std::string_view line) {
     starts.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 #include "core/text/gb18030.h"
 
@@ -89,7 +90,13 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
       {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0\r\n\x80\xFF\r\n",
        {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0", "\x80\xFF"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
+  // The same from the buffer a file is read into, whose line positions go
+  // after the text when its lines are as long as a record file's, else
+  // into a list of their own.
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
+    EXPECT_EQ(RecordLines::fromText(RecordBytes(c.text.begin(), c.text.end())), c.lines) << c.text;
+  }
 }
 
 TEST(RecordText, OnlyTextMadeOfRecordLinesIsARecordFile) {
@@ -137,7 +144,8 @@ TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
 
 // A history is held once: its lines are views into the very buffer that the
 // file's bytes came in, deciphered where they lay, be it a string or the
-// buffer that a file is read into; a line added later goes to the same text.
+// buffer that a file is read into (with the room it asks for); a line added
+// later goes to the same text.
 template <typename Bytes>
 void expectLinesInTheBufferTheyCameIn(RecordLines (*read)(Bytes)) {
   const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n"
@@ -145,6 +153,7 @@ void expectLinesInTheBufferTheyCameIn(RecordLines (*read)(Bytes)) {
                                .value();
   const std::string enciphered = recordCipher(text);
   Bytes bytes(enciphered.begin(), enciphered.end());
+  if constexpr (std::is_same_v<Bytes, RecordBytes>) bytes.reserve(RecordLines::roomFor(bytes.size()));
   const char* buffer = bytes.data();
   RecordLines lines = read(std::move(bytes));
   ASSERT_EQ(lines.size(), 2u);
