@@ -1,10 +1,8 @@
 #include "io/record_store.h"
 
 #include <QFile>
-#include <cstdint>
+#include <array>
 #include <optional>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "io/atomic_file.h"
 #include "io/http.h"
@@ -14,32 +12,33 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
-// A history is megabytes of fresh memory touched once, page by page. In huge
-// pages that is a handful of faults instead of thousands, which otherwise
-// cost more than deciphering the file. Only advice: refused, nothing changes.
-void preferHugePages(std::string& buffer) {
-#ifdef MADV_HUGEPAGE
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-  const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (start + buffer.capacity()) & ~(page - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-// The whole file, in the string that the cipher deciphers in place and the
-// lines keep, so that reading never holds a history twice.
-std::optional<std::string> readWhole(const QString& path) {
+// The whole file as stored, for a copy of it.
+std::optional<QByteArray> readWhole(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(file.size()));
-  preferHugePages(bytes);
-  bytes.resize(static_cast<std::size_t>(file.size()));
-  const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
-  if (got < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(got));
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
+}
+
+// The whole file deciphered. It is read a piece at a time into a small
+// buffer and deciphered there while in cache, then appended to the text,
+// which is thus written once and never filled with zeros first; the text is
+// the buffer the lines keep, so reading never holds a history twice.
+std::optional<RecordBytes> readDeciphered(const QString& path, std::string_view key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  RecordBytes text;
+  text.reserve(RecordLines::roomFor(static_cast<std::size_t>(file.size())));
+  RecordCipher cipher(key);
+  std::array<char, 64 * 1024> piece;
+  qint64 got = 0;
+  while ((got = file.read(piece.data(), qint64(piece.size()))) > 0) {
+    cipher.apply(piece.data(), static_cast<std::size_t>(got));
+    text.append(piece.data(), static_cast<std::size_t>(got));
+  }
+  if (got < 0) return std::nullopt;
+  return text;
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ QString RecordStore::backupPath() const { return directory_.file(kBackupName); }
 bool RecordStore::exists() const { return QFile::exists(path()); }
 
 RecordLines RecordStore::read() const {
-  auto bytes = readWhole(path());
-  return bytes ? readRecordFile(std::move(*bytes), key_) : RecordLines();
+  auto text = readDeciphered(path(), key_);
+  return text ? RecordLines::fromText(std::move(*text)) : RecordLines();
 }
 
 void RecordStore::update() {
@@ -91,8 +90,7 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   if (!QFile::exists(backupPath()) && exists()) {
     const auto current = readWhole(path());
     if (!current) return UpdateResult::WriteFailed;
-    const QByteArray currentBytes = QByteArray::fromRawData(current->data(), qsizetype(current->size()));
-    if (!writeFileAtomically(backupPath(), currentBytes)) return UpdateResult::WriteFailed;
+    if (!writeFileAtomically(backupPath(), *current)) return UpdateResult::WriteFailed;
     madeBackup = true;
   }
   if (!writeFileAtomically(path(), answer)) {
