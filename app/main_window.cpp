@@ -19,6 +19,7 @@
 #include "app/pages/prediction_page.h"
 #include "app/pages/records_page.h"
 #include "app/widgets/picture_button.h"
+#include "app/widgets/pictures.h"
 #include "app/pages/settings_page.h"
 #include "app/pages/statistics_page.h"
 #include "app/widgets/skins.h"
@@ -45,12 +46,27 @@ constexpr int kSettingsPageIndex = 7;
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
     "A标签", "T标签", "C标签", "B标签", "D标签", "G标签", "E标签", "F标签", "I标签", nullptr};
 
+// A page's full-page background label.
+class PageBackground : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    paintPageBackground(painter, size());
+  }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
     : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir), updateTrust_(updateTrust) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
+  // The saved look before any control is made, so that each is styled once
+  // as it is made rather than again when the settings load.
+  applyStyle(this, SettingsPage::savedStyle(SettingsFile(dir_)));
   buildTitleStrip();
   buildFirstPages();
   startUpdateClock();
@@ -132,10 +148,9 @@ void MainWindow::buildOtherPages() {
 
 void MainWindow::placePage(int index, QWidget* page) {
   if (const char* name = kPageBackgrounds[index]) {
-    auto* background = new QLabel(page);
+    auto* background = new PageBackground(page);
     background->setObjectName(name);
     background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-    background->setPixmap(pageBackground(kPageArea.size(), devicePixelRatioF()));
     background->lower();
   }
   pages_->insertWidget(index, page);
@@ -323,7 +338,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, windowBackground(size(), devicePixelRatioF()));
+  paintWindowBackground(painter, size());
   if (!painted_) {
     painted_ = true;
     emit firstPainted();

@@ -43,7 +43,22 @@ QGroupBox* group(const char* name, const QString& caption, const QRect& place, Q
   return placed<QGroupBox>(name, place, parent, caption);
 }
 
+// The style a saved 风格 names: the standard one when empty, none (-1) when
+// the name is unknown.
+int styleNamed(const QString& name) {
+  if (name.isEmpty()) return kStandardStyle;
+  for (int s = 0; s < int(kStyles.size()); ++s)
+    if (name == QString::fromUtf8(kStyles[s].settingsValue)) return s;
+  return -1;
+}
+
 }  // namespace
+
+int SettingsPage::savedStyle(const SettingsFile& settings) {
+  if (!settings.exists()) return kBlueStyle;
+  const int named = styleNamed(settings.read(kSoftware, QStringLiteral("风格")));
+  return named >= 0 ? named : kStandardStyle;
+}
 
 SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)) {
@@ -144,14 +159,10 @@ void SettingsPage::load() {
   box(kOnTopBox)->setChecked(onTop);
   emit alwaysOnTopChanged(onTop);
 
-  const QString style = settings_.read(kSoftware, QStringLiteral("风格"));
-  int chosen = -1;
-  for (int s = 0; s < int(kStyles.size()); ++s)
-    if (style == QString::fromUtf8(kStyles[s].settingsValue)) chosen = s;
-  if (style.isEmpty()) chosen = kStandardStyle;
   // An unknown style name leaves the boxes alone and the standard look on.
+  const int chosen = styleNamed(settings_.read(kSoftware, QStringLiteral("风格")));
   if (chosen >= 0) checkOnlyStyle(chosen);
-  emit styleChosen(chosen >= 0 ? chosen : kStandardStyle);
+  emit styleChosen(savedStyle(settings_));
 
   showArrangement(settings_.read(kSoftware, QStringLiteral("排列")) == QStringLiteral("生肖")
                       ? BoardArrangement::Zodiac

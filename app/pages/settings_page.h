@@ -24,6 +24,9 @@ class SettingsPage : public QWidget {
   // The settings load of start-up: on a first start the defaults are written
   // and only the blue style is applied.
   void load();
+  // The style that the load will choose, for a window that takes it on
+  // before its controls are made and so styles each of them once.
+  static int savedStyle(const SettingsFile& settings);
   bool alwaysOnTop() const;
   // 统计时过滤括号内容, which every statistics run reads.
   bool removesBrackets() const;

@@ -172,55 +172,50 @@ QPixmap closePicture(ButtonLook look, qreal dpr) {
                        });
 }
 
-QPixmap windowBackground(QSize size, qreal dpr) {
-  return cached(QStringLiteral("window%1x%2").arg(size.width()).arg(size.height()), size, dpr,
-                [&](QPainter& p) {
-                  const QRectF all(0, 0, size.width(), size.height());
-                  QLinearGradient sky(0, 0, 0, size.height());
-                  sky.setColorAt(0.0, QColor(24, 58, 112));
-                  sky.setColorAt(0.16, QColor(52, 106, 176));
-                  sky.setColorAt(0.17, QColor(206, 222, 240));
-                  sky.setColorAt(1.0, QColor(176, 198, 226));
-                  p.fillRect(all, sky);
-                  // Faint rings give the strip some depth without competing with the buttons.
-                  // One radial fill draws them several times faster than stroking four wide
-                  // ellipses, and the window's first paint waits for this picture.
-                  const QPointF centre(size.width() - 120, -40);
-                  constexpr double kHalfPen = 7, kFirstRadius = 90, kRingStep = 45, kEdge = 0.5;
-                  constexpr int kRings = 4;
-                  // The last ring's outer edge is the gradient's end.
-                  const double outer = kFirstRadius + kRingStep * (kRings - 1) + kHalfPen + kEdge;
-                  QRadialGradient rings(centre, outer);
-                  const QColor ring(255, 255, 255, 28), clear(255, 255, 255, 0);
-                  rings.setColorAt(0, clear);
-                  for (int i = 0; i < kRings; ++i) {
-                    const double r = kFirstRadius + kRingStep * i;
-                    rings.setColorAt((r - kHalfPen - kEdge) / outer, clear);
-                    rings.setColorAt((r - kHalfPen + kEdge) / outer, ring);
-                    rings.setColorAt((r + kHalfPen - kEdge) / outer, ring);
-                    rings.setColorAt((r + kHalfPen + kEdge) / outer, clear);
-                  }
-                  p.fillRect(QRectF(centre.x() - outer, 0, 2 * outer, centre.y() + outer).intersected(all), rings);
-                  p.setPen(QPen(QColor(20, 40, 80), 1));
-                  p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
-                  p.setPen(Qt::white);
-                  p.setFont(boldPixelFont(13));
-                  p.drawText(QRectF(10, 4, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("砚溪挑码助手2015"));
-                });
+void paintWindowBackground(QPainter& p, QSize size) {
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  const QRectF all(0, 0, size.width(), size.height());
+  QLinearGradient sky(0, 0, 0, size.height());
+  sky.setColorAt(0.0, QColor(24, 58, 112));
+  sky.setColorAt(0.16, QColor(52, 106, 176));
+  sky.setColorAt(0.17, QColor(206, 222, 240));
+  sky.setColorAt(1.0, QColor(176, 198, 226));
+  p.fillRect(all, sky);
+  // Faint rings give the strip some depth without competing with the buttons.
+  // One radial fill draws them several times faster than stroking four wide
+  // ellipses, and the window's first paint waits for this.
+  const QPointF centre(size.width() - 120, -40);
+  constexpr double kHalfPen = 7, kFirstRadius = 90, kRingStep = 45, kEdge = 0.5;
+  constexpr int kRings = 4;
+  // The last ring's outer edge is the gradient's end.
+  const double outer = kFirstRadius + kRingStep * (kRings - 1) + kHalfPen + kEdge;
+  QRadialGradient rings(centre, outer);
+  const QColor ring(255, 255, 255, 28), clear(255, 255, 255, 0);
+  rings.setColorAt(0, clear);
+  for (int i = 0; i < kRings; ++i) {
+    const double r = kFirstRadius + kRingStep * i;
+    rings.setColorAt((r - kHalfPen - kEdge) / outer, clear);
+    rings.setColorAt((r - kHalfPen + kEdge) / outer, ring);
+    rings.setColorAt((r + kHalfPen - kEdge) / outer, ring);
+    rings.setColorAt((r + kHalfPen + kEdge) / outer, clear);
+  }
+  p.fillRect(QRectF(centre.x() - outer, 0, 2 * outer, centre.y() + outer).intersected(all), rings);
+  p.setPen(QPen(QColor(20, 40, 80), 1));
+  p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setPen(Qt::white);
+  p.setFont(boldPixelFont(13));
+  p.drawText(QRectF(10, 4, 300, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("砚溪挑码助手2015"));
 }
 
-QPixmap pageBackground(QSize size, qreal dpr) {
-  return cached(QStringLiteral("page%1x%2").arg(size.width()).arg(size.height()), size, dpr,
-                [&](QPainter& p) {
-                  const QRectF all(0.5, 0.5, size.width() - 1, size.height() - 1);
-                  QLinearGradient paper(0, 0, 0, size.height());
-                  paper.setColorAt(0.0, QColor(250, 252, 255));
-                  paper.setColorAt(1.0, QColor(230, 238, 248));
-                  p.setPen(QPen(QColor(120, 150, 190), 1));
-                  p.setBrush(paper);
-                  p.drawRoundedRect(all, 6, 6);
-                });
+void paintPageBackground(QPainter& p, QSize size) {
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF all(0.5, 0.5, size.width() - 1, size.height() - 1);
+  QLinearGradient paper(0, 0, 0, size.height());
+  paper.setColorAt(0.0, QColor(250, 252, 255));
+  paper.setColorAt(1.0, QColor(230, 238, 248));
+  p.setPen(QPen(QColor(120, 150, 190), 1));
+  p.setBrush(paper);
+  p.drawRoundedRect(all, 6, 6);
 }
 
 }  // namespace zanpo::app

@@ -4,6 +4,8 @@
 // Sizes are in logical pixels; the pixmaps carry their device pixel ratio.
 #include <QPixmap>
 
+class QPainter;
+
 namespace zanpo::app {
 
 enum class ButtonLook { Normal, Hover, Checked, Disabled };
@@ -18,8 +20,11 @@ QPixmap killedPicture(qreal dpr);
 QPixmap navigationPicture(int button, ButtonLook look, qreal dpr);
 QPixmap minimisePicture(ButtonLook look, qreal dpr);
 QPixmap closePicture(ButtonLook look, qreal dpr);
-QPixmap windowBackground(QSize size, qreal dpr);
-// The picture of each page's full-page background label.
-QPixmap pageBackground(QSize size, qreal dpr);
+// The window's and each page's backgrounds are painted straight onto the
+// window at every paint, clipped to what is exposed, and never kept as
+// pictures: a picture of the whole window is megabytes of fresh memory that
+// the window's first paint would wait for.
+void paintWindowBackground(QPainter& p, QSize size);
+void paintPageBackground(QPainter& p, QSize size);
 
 }  // namespace zanpo::app

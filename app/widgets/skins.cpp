@@ -49,6 +49,10 @@ QString styleSheetOf(int style) {
   return QString::fromLatin1(kTemplate).arg(s.face, s.edge, s.accent, s.text);
 }
 
-void applyStyle(QWidget* window, int style) { window->setStyleSheet(styleSheetOf(style)); }
+// Setting the same sheet again would still restyle every control.
+void applyStyle(QWidget* window, int style) {
+  const QString sheet = styleSheetOf(style);
+  if (window->styleSheet() != sheet) window->setStyleSheet(sheet);
+}
 
 }  // namespace zanpo::app

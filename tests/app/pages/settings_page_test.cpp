@@ -74,6 +74,29 @@ class SettingsPageTest : public QObject {
     QCOMPARE(app.find<QCheckBox>("F选择框_统计时过滤括号内容")->isChecked(), false);
   }
 
+  // The window takes the saved look on before its controls are made, the
+  // same look that the load then chooses.
+  void theSavedStyleIsOnTheWindowBeforeTheLoad_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<int>("style");
+    QTest::newRow("first start") << QString() << kBlueStyle;
+    QTest::newRow("green") << "[软件设置参数]\r\n风格=绿色\r\n" << 2;
+    QTest::newRow("empty") << "[软件设置参数]\r\n风格=\r\n" << kStandardStyle;
+    QTest::newRow("unknown") << "[软件设置参数]\r\n风格=紫色\r\n" << kStandardStyle;
+  }
+  void theSavedStyleIsOnTheWindowBeforeTheLoad() {
+    QFETCH(QString, ini);
+    QFETCH(int, style);
+    QTemporaryDir dir;
+    if (!ini.isNull()) {
+      QFile file(dir.filePath("Zanpo.ini"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(zanpo::toGb18030(ini).value());
+    }
+    MainWindow window{zanpo::ProgramDir(dir.path())};
+    QCOMPARE(window.styleSheet(), styleSheetOf(style));
+  }
+
   void anUnknownStyleLeavesTheBoxesAndTheStandardLook() {
     AppFixture app("[软件设置参数]\r\n风格=紫色\r\n");
     QCOMPARE(checkedStyles(app), QStringList{"F选择框_蓝色风格"});
