@@ -52,7 +52,11 @@ void prepareForWebViews() {
 // An anonymous file in memory, sealed before it is loaded: nothing can
 // change the code between writing and loading it.
 MakeWebContent loadWebEngineModule(std::span<const std::byte> module) {
-  const int fd = memfd_create("zanpo-web-engine", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  // Kernels that can refuse running code from memory files by default ask
+  // for it to be named; older ones do not know the flag.
+  constexpr unsigned kMayRunCode = 0x0010U;  // MFD_EXEC
+  int fd = memfd_create("zanpo-web-engine", MFD_CLOEXEC | MFD_ALLOW_SEALING | kMayRunCode);
+  if (fd < 0 && errno == EINVAL) fd = memfd_create("zanpo-web-engine", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) {
     qWarning("web views are not available: no memory file (%s)", strerror(errno));
     return nullptr;
