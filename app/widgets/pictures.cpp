@@ -82,11 +82,14 @@ QPixmap captionButton(const QString& key, QSize size, ButtonLook look, QColor ho
   });
 }
 
-}  // namespace
+// The face that a ball's Number is written on.
+constexpr QRectF kBallFace(8, 8, kBallSize - 16, kBallSize - 16);
 
-QPixmap ballPicture(int number, qreal dpr) {
-  return cached(QStringLiteral("ball%1").arg(number), {kBallSize, kBallSize}, dpr, [&](QPainter& p) {
-    const QColor base = waveColour(number);
+// A ball of one wave colour without its Number: three pictures serve all 49
+// balls, whose gradients would otherwise be painted 49 times before the
+// window's first paint.
+QPixmap blankBall(const QColor& base, qreal dpr) {
+  return cached(QStringLiteral("blank-ball%1").arg(base.rgb()), {kBallSize, kBallSize}, dpr, [&](QPainter& p) {
     const QRectF sphere(1, 1, kBallSize - 2, kBallSize - 2);
     QRadialGradient body(sphere.center(), sphere.width() / 2, QPointF(12, 10));
     body.setColorAt(0.0, base.lighter(175));
@@ -96,17 +99,23 @@ QPixmap ballPicture(int number, qreal dpr) {
     p.setBrush(body);
     p.drawEllipse(sphere);
 
-    const QRectF disc(8, 8, kBallSize - 16, kBallSize - 16);
-    QRadialGradient face(disc.center(), disc.width() / 2, disc.center() - QPointF(3, 3));
+    QRadialGradient face(kBallFace.center(), kBallFace.width() / 2, kBallFace.center() - QPointF(3, 3));
     face.setColorAt(0.0, Qt::white);
     face.setColorAt(1.0, QColor(226, 226, 226));
     p.setPen(QPen(QColor(0, 0, 0, 60), 0.6));
     p.setBrush(face);
-    p.drawEllipse(disc);
+    p.drawEllipse(kBallFace);
+  });
+}
 
+}  // namespace
+
+QPixmap ballPicture(int number, qreal dpr) {
+  return cached(QStringLiteral("ball%1").arg(number), {kBallSize, kBallSize}, dpr, [&](QPainter& p) {
+    p.drawPixmap(0, 0, blankBall(waveColour(number), dpr));
     p.setPen(Qt::black);
     p.setFont(boldPixelFont(number < 10 ? 15 : 13, QStringLiteral("Arial")));
-    p.drawText(disc, Qt::AlignCenter, QString::number(number));
+    p.drawText(kBallFace, Qt::AlignCenter, QString::number(number));
 
     QLinearGradient shine(0, 3, 0, 11);
     shine.setColorAt(0.0, QColor(255, 255, 255, 200));
