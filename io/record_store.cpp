@@ -6,20 +6,12 @@
 
 #include "io/atomic_file.h"
 #include "io/http.h"
+#include "io/read_file.h"
 
 namespace zanpo {
 namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
-
-// The whole file as stored, for a copy of it.
-std::optional<QByteArray> readWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
-}
 
 // The whole file deciphered. It is read a piece at a time into a small
 // buffer and deciphered there while in cache, then appended to the text,
@@ -88,9 +80,9 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
 
   bool madeBackup = false;
   if (!QFile::exists(backupPath()) && exists()) {
-    const auto current = readWhole(path());
-    if (!current) return UpdateResult::WriteFailed;
-    if (!writeFileAtomically(backupPath(), *current)) return UpdateResult::WriteFailed;
+    const FileRead current = readFile(path());
+    if (current.outcome != FileRead::Outcome::Read) return UpdateResult::WriteFailed;
+    if (!writeFileAtomically(backupPath(), current.bytes)) return UpdateResult::WriteFailed;
     madeBackup = true;
   }
   if (!writeFileAtomically(path(), answer)) {

@@ -162,7 +162,7 @@ void SettingsPage::load() {
   // An unknown style name leaves the boxes alone and the standard look on.
   const int chosen = styleNamed(settings_.read(kSoftware, QStringLiteral("风格")));
   if (chosen >= 0) checkOnlyStyle(chosen);
-  emit styleChosen(savedStyle(settings_));
+  emit styleChosen(chosen >= 0 ? chosen : kStandardStyle);
 
   showArrangement(settings_.read(kSoftware, QStringLiteral("排列")) == QStringLiteral("生肖")
                       ? BoardArrangement::Zodiac
