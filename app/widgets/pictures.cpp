@@ -38,8 +38,10 @@ QColor waveColour(int number) {
   return QColor(24, 150, 56);
 }
 
-QFont boldPixelFont(int pixelSize, const QString& family = {}) {
-  QFont font(family);
+// In the window's own face: a face of their own would be one more to read
+// before the first paint.
+QFont boldPixelFont(int pixelSize) {
+  QFont font;
   font.setPixelSize(pixelSize);
   font.setBold(true);
   font.setStyleStrategy(QFont::PreferAntialias);
@@ -114,7 +116,7 @@ QPixmap ballPicture(int number, qreal dpr) {
   return cached(QStringLiteral("ball%1").arg(number), {kBallSize, kBallSize}, dpr, [&](QPainter& p) {
     p.drawPixmap(0, 0, blankBall(waveColour(number), dpr));
     p.setPen(Qt::black);
-    p.setFont(boldPixelFont(number < 10 ? 15 : 13, QStringLiteral("Arial")));
+    p.setFont(boldPixelFont(number < 10 ? 15 : 13));
     p.drawText(kBallFace, Qt::AlignCenter, QString::number(number));
 
     QLinearGradient shine(0, 3, 0, 11);

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "app/widgets/chinese_font.h"
+
 namespace zanpo::app {
 
 ZodiacButton::ZodiacButton(const QString& name, const QString& animal, QWidget* parent)
@@ -12,7 +14,7 @@ ZodiacButton::ZodiacButton(const QString& name, const QString& animal, QWidget* 
   setCheckable(true);
   setAttribute(Qt::WA_Hover);
   QFont font(QStringLiteral("黑体"));
-  font.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
+  font.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), kChineseSansFamily});
   font.setPixelSize(20);
   font.setBold(true);
   setFont(font);
