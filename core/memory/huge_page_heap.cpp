@@ -1,5 +1,6 @@
 #include "core/memory/huge_page_heap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,24 +12,48 @@
 
 namespace zanpo {
 
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+namespace {
+
+constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+constexpr int kLibraryMmapThreshold = 128 * 1024;
+// Large enough that its free joins it to the top again rather than leaving it
+// in a cache of small blocks.
+constexpr std::size_t kLeastProbe = 256 * 1024;
+
+// Grows the heap's top by the reserve and advises the new stretch for huge
+// pages. Every block cut here must come from the top, whatever its size.
+void growTopInHugePages() {
+  // A block larger than what is left at the top makes the heap grow now; the
+  // stretch above it is untouched, so the advice can still give it huge pages.
+  void* probe = std::malloc(std::max(mallinfo2().keepcost + 64, kLeastProbe));
+  if (probe == nullptr) return;
+  const auto top = reinterpret_cast<std::uintptr_t>(probe);
+  const auto from = (top + kHugePage - 1) & ~(kHugePage - 1);
+  const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+  std::free(probe);
+  if (to <= from) return;
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  // The stretch below the first boundary is taken by a block that is never
+  // touched nor freed, so that the objects that follow start in huge pages.
+  // Cut where the probe was, its end (the next block's header included) is
+  // the boundary; cut from a free block elsewhere, it would only waste room.
+  if (from == top) return;
+  void* gap = std::malloc(from - top + sizeof(std::size_t));
+  if (gap != probe) std::free(gap);
+}
+
+}  // namespace
+#endif
+
 void startHeapInHugePages(std::size_t reserve) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-  constexpr int kLibraryMmapThreshold = 128 * 1024;
   // The heap grows by the reserve at once and keeps it through frees.
   mallopt(M_TOP_PAD, int(reserve));
   mallopt(M_TRIM_THRESHOLD, int(reserve * 2));
-  // A block larger than what is left at the top makes the heap grow now; the
-  // stretch above it is untouched, so the advice can still give it huge
-  // pages. The block must come from the heap whatever its size.
   mallopt(M_MMAP_THRESHOLD, int(reserve));
-  void* probe = std::malloc(mallinfo2().keepcost + 64);
+  growTopInHugePages();
   mallopt(M_MMAP_THRESHOLD, kLibraryMmapThreshold);
-  if (probe == nullptr) return;
-  const auto from = (reinterpret_cast<std::uintptr_t>(probe) + kHugePage - 1) & ~(kHugePage - 1);
-  const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
-  std::free(probe);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
   (void)reserve;
 #endif

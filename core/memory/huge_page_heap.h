@@ -6,9 +6,11 @@
 // thousands of them take longer than the building itself. Called first thing
 // in main, this lets the heap grow once by `reserve` bytes and asks the
 // kernel to back that stretch with huge pages, so that it faults a few times
-// instead of thousands. While the stretch lasts, blocks that would otherwise
-// get a mapping of their own come from it too. Only advice: where the kernel
-// or the C library cannot take it, the heap behaves as before.
+// instead of thousands; up to one huge page of address space below the
+// stretch is given up, never touched, so that the next objects start in it.
+// While the stretch lasts, blocks that would otherwise get a mapping of their
+// own come from it too. Only advice: where the kernel or the C library cannot
+// take it, the heap behaves as before.
 #include <cstddef>
 
 namespace zanpo {

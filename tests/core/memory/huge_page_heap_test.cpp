@@ -14,6 +14,7 @@ namespace zanpo {
 namespace {
 
 constexpr std::size_t kReserve = std::size_t(32) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 struct Mapping {
   std::uintptr_t from = 0;
@@ -81,19 +82,23 @@ TEST(HugePageHeap, TheReserveStaysAtTheTopAfterFrees) {
   inChild([] {
     void* block = std::malloc(std::size_t(3) << 20);
     std::free(block);
-    if (mallinfo2().keepcost < kReserve) fail("the heap gave its reserve back");
+    // Less the stretch below the first huge page boundary.
+    if (mallinfo2().keepcost < kReserve - kHugePage) fail("the heap gave its reserve back");
   });
 }
 
-TEST(HugePageHeap, SmallObjectsLieInMemoryOpenToHugePages) {
+TEST(HugePageHeap, ObjectsCutFromTheTopLieInMemoryOpenToHugePages) {
   if (transparentHugePagesOff()) GTEST_SKIP() << "transparent huge pages are off on this machine";
   inChild([] {
-    // Past the first huge page boundary of the reserve, where the advice holds.
-    std::uintptr_t last = 0;
-    for (int k = 0; k < 50000; ++k) last = reinterpret_cast<std::uintptr_t>(std::malloc(96));
-    const Mapping mapping = mappingOf(reinterpret_cast<void*>(last));
-    if (mapping.name != "[heap]" && !mapping.name.empty()) fail("small objects left the heap");
-    if (!mapping.hugePagesAllowed) fail("the heap's reserve is not open to huge pages");
+    // Too large for any block the test program freed before: cut from the top.
+    if (!mappingOf(std::malloc(std::size_t(512) << 10)).hugePagesAllowed)
+      fail("the first block cut from the top lies below the stretch open to huge pages");
+    // Once the freed small blocks are used up, small objects come from the top too.
+    void* last = nullptr;
+    for (int k = 0; k < 50000; ++k) last = std::malloc(96);
+    const Mapping mapping = mappingOf(last);
+    if (mapping.name != "[heap]") fail("small objects left the heap");
+    if (!mapping.hugePagesAllowed) fail("small objects lie outside the stretch open to huge pages");
   });
 }
 
