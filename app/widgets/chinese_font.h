@@ -5,9 +5,10 @@
 // characters sets each caption in two faces, its own for the digits and a
 // fallback chosen by script for the rest (under a non-Chinese locale, often
 // the Japanese cut of the family, with its own forms of some characters),
-// and each face is read from disk before the first paint. The Simplified
-// Chinese sans-serif face of the fonts the program installs with comes first
-// instead; the platform's default stays behind it for anything it lacks.
+// and each face is read from disk before the first paint. Unless the
+// default face has Simplified Chinese itself, the Simplified Chinese
+// sans-serif face of the fonts installed with the program comes first, with
+// the default behind it for anything it lacks.
 #include <QString>
 
 class QApplication;
