@@ -10,12 +10,13 @@
 #include <unistd.h>
 #endif
 
+#include "core/memory/huge_page.h"
+
 namespace zanpo {
 
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 constexpr int kLibraryMmapThreshold = 128 * 1024;
 // Large enough that its free joins it to the top again rather than leaving it
 // in a cache of small blocks.
@@ -29,8 +30,8 @@ void growTopInHugePages() {
   void* probe = std::malloc(std::max(mallinfo2().keepcost + 64, kLeastProbe));
   if (probe == nullptr) return;
   const auto top = reinterpret_cast<std::uintptr_t>(probe);
-  const auto from = (top + kHugePage - 1) & ~(kHugePage - 1);
-  const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+  const auto from = (top + kHugePageSize - 1) & ~(kHugePageSize - 1);
+  const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePageSize - 1);
   std::free(probe);
   if (to <= from) return;
   madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);

@@ -10,11 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "core/memory/huge_page.h"
+
 namespace zanpo {
 namespace {
 
 constexpr std::size_t kReserve = std::size_t(32) << 20;
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 struct Mapping {
   std::uintptr_t from = 0;
@@ -83,7 +84,7 @@ TEST(HugePageHeap, TheReserveStaysAtTheTopAfterFrees) {
     void* block = std::malloc(std::size_t(3) << 20);
     std::free(block);
     // Less the stretch below the first huge page boundary.
-    if (mallinfo2().keepcost < kReserve - kHugePage) fail("the heap gave its reserve back");
+    if (mallinfo2().keepcost < kReserve - kHugePageSize) fail("the heap gave its reserve back");
   });
 }
 
