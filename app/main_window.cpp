@@ -61,7 +61,8 @@ class PageBackground : public QLabel {
 }  // namespace
 
 MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
-    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir), updateTrust_(updateTrust) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir), updateTrust_(updateTrust),
+      killState_(lotteryYear_.year()) {
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   // The saved look before any control is made, so that each is styled once
@@ -119,11 +120,22 @@ void MainWindow::buildFirstPages() {
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
   connect(settings_, &SettingsPage::numbersOnlyChanged, picking_, &PickingPage::setNumbersOnlyReport);
   connect(settings_, &SettingsPage::reportArrangementChanged, picking_, &PickingPage::setReportArrangement);
+  connect(settings_, &SettingsPage::zodiacYearChosen, this,
+          [this](int year) { lotteryYear_.choose(year != 0 ? std::optional(year) : std::nullopt); });
+  connect(&lotteryYear_, &LotteryYear::changed, this, &MainWindow::showYear);
+}
+
+void MainWindow::showYear(int year) {
+  picking_->setYear(year);
+  if (attributes_) attributes_->setYear(year);
+  if (startedUp_) attachTooltips();
 }
 
 void MainWindow::buildOtherPages() {
   const SettingsFile settingsFile(dir_);
-  statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); }, pages_);
+  statistics_ = new StatisticsPage([this] { return settings_->removesBrackets(); },
+                                   [this] { return lotteryYear_.year(); }, pages_);
+  attributes_ = new AttributesPage(lotteryYear_.year(), pages_);
   prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   memo_ = new MemoPage(settingsFile, MemoFile(dir_), pages_);
@@ -134,7 +146,7 @@ void MainWindow::buildOtherPages() {
   help_ = new HelpPage(settingsFile, openedWebPages_, isProbablyOnline, pages_);
   update_ = new UpdatePage(dir_, settingsFile.server(), updateTrust_, pages_);
   const std::array<QWidget*, kPageCount> pages = {
-      picking_, statistics_, prediction_, live_, memo_, records_, new AttributesPage(pages_), settings_, help_, update_};
+      picking_, statistics_, prediction_, live_, memo_, records_, attributes_, settings_, help_, update_};
   // In index order, each in front of the settings page until its own index is reached.
   for (int index = 0; index < kPageCount; ++index)
     if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index]);
@@ -229,7 +241,7 @@ void MainWindow::loadSoftwarePageOncePainted() {
 }
 
 void MainWindow::attachTooltips() {
-  for (const Tooltip& tip : tooltips())
+  for (const Tooltip& tip : tooltips(lotteryYear_.year()))
     if (auto* target = findChild<QWidget*>(toQString(tip.objectName))) target->setToolTip(toolTipHtml(tip.text));
 }
 

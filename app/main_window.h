@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/lottery_year.h"
 #include "app/navigation.h"
 #include "app/widgets/opened_web_pages.h"
 #include "app/pages/update_page.h"
@@ -17,6 +18,7 @@ class QStackedWidget;
 
 namespace zanpo::app {
 
+class AttributesPage;
 class HelpPage;
 class LivePage;
 class MemoPage;
@@ -47,6 +49,8 @@ class MainWindow : public QWidget {
   // Switches to the memo page, appends the text and saves the memo; `caller`
   // is the navigation button of the page the text comes from.
   void appendToMemo(const QString& text, int caller);
+  // The lottery year whose zodiacs and elements every page shows.
+  LotteryYear& lotteryYear() { return lotteryYear_; }
 
  signals:
   void firstPainted();
@@ -78,11 +82,13 @@ class MainWindow : public QWidget {
   void offerReportToMemo(const QString& report, int caller);
   bool mayClose();
   void attachTooltips();
+  void showYear(int year);
   void loadSoftwarePageOncePainted();
 
   Question question_;
   ProgramDir dir_;
   UpdateTrust updateTrust_;
+  LotteryYear lotteryYear_;
   KillState killState_;
   Navigation navigation_;
   std::array<PictureButton*, kNavigationButtonCount> navigationButtons_{};
@@ -96,6 +102,7 @@ class MainWindow : public QWidget {
   PredictionPage* prediction_ = nullptr;
   LivePage* live_ = nullptr;
   HelpPage* help_ = nullptr;
+  AttributesPage* attributes_ = nullptr;
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;

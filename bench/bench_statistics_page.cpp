@@ -24,7 +24,7 @@ QString pastedThread(qsizetype bytes) {
 }
 
 struct Page {
-  zanpo::app::StatisticsPage page{[] { return true; }, nullptr};
+  zanpo::app::StatisticsPage page{[] { return true; }, [] { return 2015; }, nullptr};
   QPlainTextEdit* input = page.findChild<QPlainTextEdit*>(QStringLiteral("T编辑框_统计内容框"));
   QPushButton* run = page.findChild<QPushButton*>(QStringLiteral("T按钮_统计"));
 

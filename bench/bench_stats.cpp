@@ -67,7 +67,7 @@ void BM_Statistics(benchmark::State& state) {
   double findSeconds = 0, statsSeconds = 0;
   for (auto _ : state) {
     findSeconds += secondsOf([&] { benchmark::DoNotOptimize(findPass(text)); });
-    const double seconds = secondsOf([&] { benchmark::DoNotOptimize(zanpo::stats::runStatistics(text, brackets)); });
+    const double seconds = secondsOf([&] { benchmark::DoNotOptimize(zanpo::stats::runStatistics(text, brackets, 2015)); });
     statsSeconds += seconds;
     state.SetIterationTime(seconds);
   }

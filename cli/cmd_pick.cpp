@@ -1,6 +1,5 @@
-// zanpo-cli pick [--zodiac-order] [--numbers-only] [--at 'YYYY-MM-DD HH:MM:SS'] [--state] STEP...
+// zanpo-cli pick [--zodiac-order] [--numbers-only] [--at 'YYYY-MM-DD HH:MM:SS'] [--year YYYY] [--state] STEP...
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/date_arg.h"
 #include "cli/shown_arg.h"
+#include "cli/year_arg.h"
 #include "core/picking/filter_table.h"
 #include "core/picking/kill_state.h"
 #include "core/picking/list_rule.h"
@@ -19,7 +19,7 @@ namespace zanpo::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "pick [--zodiac-order] [--numbers-only] [--at 'YYYY-MM-DD HH:MM:SS'] [--state] STEP...  "
+    "pick [--zodiac-order] [--numbers-only] [--at 'YYYY-MM-DD HH:MM:SS'] [--year YYYY] [--state] STEP...  "
     "(steps: filter:OBJECTNAME zodiac:NN number:NN kill:TEXT keep:TEXT kill+:TEXT keep+:TEXT reset)";
 
 using Step = std::function<void(KillState&)>;
@@ -75,13 +75,6 @@ std::optional<Step> parseStep(const std::string& arg) {
   return std::nullopt;
 }
 
-LocalDateTime now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
 void printState(const KillState& state, std::ostream& out) {
   out << "killed:";
   for (Number n = 1; n <= kNumberCount; ++n)
@@ -98,7 +91,10 @@ void printState(const KillState& state, std::ostream& out) {
   out << "\n";
 }
 
-int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& given, std::istream&, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> args = given;
+  const auto year = takeYearOption(args, err);
+  if (!year) return kUsageError;
   BoardArrangement arrangement = BoardArrangement::Number;
   bool numbersOnly = false;
   bool stateOnly = false;
@@ -126,12 +122,12 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
     }
   }
 
-  KillState state;
+  KillState state(*year);
   for (const Step& step : steps) step(state);
   if (stateOnly)
     printState(state, out);
   else
-    out << pickingReport(state, arrangement, numbersOnly, site::kWindowTitle, at ? *at : now());
+    out << pickingReport(state, arrangement, numbersOnly, site::kWindowTitle, at ? *at : localNow());
   return 0;
 }
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const bool brackets = (data[0] & 1) != 0;
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string report = zanpo::stats::runStatistics(input, brackets);
+  const std::string report = zanpo::stats::runStatistics(input, brackets, 2015);
   if (report.rfind("【综合统计】(总次数:", 0) != 0 || report.size() < 2 || report.substr(report.size() - 2) != "\r\n") {
     std::abort();
   }

@@ -8,8 +8,10 @@
 
 namespace zanpo::app {
 
-AttributesPage::AttributesPage(QWidget* parent) : QWidget(parent) {
-  auto* text = new QPlainTextEdit(toWidgetText(QString::fromStdString(attributesText())), this);
+AttributesPage::AttributesPage(int year, QWidget* parent) : QWidget(parent) {
+  auto* text = new QPlainTextEdit(this);
+  text_ = text;
+  setYear(year);
   text->setObjectName("E编辑框");
   text->setReadOnly(true);
   // The text pads its columns counting a Chinese character as two ASCII
@@ -23,6 +25,10 @@ AttributesPage::AttributesPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text);
+}
+
+void AttributesPage::setYear(int year) {
+  text_->setPlainText(toWidgetText(QString::fromStdString(attributesText(year))));
 }
 
 }  // namespace zanpo::app

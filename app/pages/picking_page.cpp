@@ -23,6 +23,7 @@
 #include "app/widgets/text_lines.h"
 #include "app/widgets/web_view.h"
 #include "app/widgets/zodiac_button.h"
+#include "core/calendar/lunar_date.h"
 #include "core/numbers/zodiac.h"
 #include "core/picking/board_arrangement.h"
 #include "core/picking/filter_table.h"
@@ -45,8 +46,24 @@ constexpr int kFirstNumberTop = 48;
 constexpr int kRowPitch = 38;
 constexpr int kRemainingTickMs = 100;
 
-// The copy button moves aside so that it never covers 49.
-constexpr int copyButtonLeft(BoardArrangement a) { return a == BoardArrangement::Zodiac ? 20 : 272; }
+// Below the board, the copy button, the remaining count and 复位 take three
+// of four stretches of three columns each. 49, alone in the fifth row, sits
+// in the column of slot 01, which the year and the arrangement move: the
+// control of its stretch moves to the spare third stretch.
+constexpr int kBottomRowTop = 203;
+struct BottomRow {
+  int copyLeft = 20, remainingLeft = 150, resetLeft = 399;
+};
+constexpr BottomRow bottomRowBeside(int columnOf49) {
+  BottomRow row;
+  switch (columnOf49 / 3) {
+    case 0: row.copyLeft = 272; break;
+    case 1: row.remainingLeft = 276; break;
+    case 3: row.resetLeft = 272; break;
+    default: break;
+  }
+  return row;
+}
 
 // The text kill group grows with the focus of its text box.
 constexpr int kListGroupHeight = 68, kListGroupGrownHeight = 290;
@@ -60,6 +77,12 @@ constexpr int kFilterSideMargin = 4;
 constexpr int kFilterMinimumGap = 4;
 
 constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
+constexpr QRect kYearLabelPlace(526, 13, 243, 20);
+
+// "丙午马年": which year's animals the board shows.
+QString yearCaption(int year) {
+  return toQString(stemBranchOfYear(year)) + toQString(animalOfYear(year)) + QStringLiteral("年");
+}
 
 }  // namespace
 
@@ -90,7 +113,8 @@ PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), s
 
 void PickingPage::buildBoard() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    auto* button = new ZodiacButton(QStringLiteral("肖%1").arg(toQString(twoDigit(slot))), toQString(animalOfSlot(slot)), this);
+    auto* button = new ZodiacButton(QStringLiteral("肖%1").arg(toQString(twoDigit(slot))),
+                                    toQString(animalOfSlotInYear(slot, state_.year())), this);
     button->resize(kBallSize, kBallSize);
     connect(button, &QAbstractButton::clicked, this, [this, slot] {
       state_.clickZodiac(slot);
@@ -111,7 +135,7 @@ void PickingPage::buildBoard() {
 
   remaining_ = new QLabel(QStringLiteral("号码剩余："), this);
   remaining_->setObjectName("A标签10");
-  remaining_->setGeometry(150, 200, 112, 36);
+  remaining_->resize(112, 36);
   QFont big = remaining_->font();
   big.setPixelSize(15);
   big.setBold(true);
@@ -119,7 +143,8 @@ void PickingPage::buildBoard() {
 
   auto* reset = new QPushButton(QStringLiteral("复　位"), this);
   reset->setObjectName("A按钮_复位");
-  reset->setGeometry(399, 203, 120, 30);
+  reset->resize(120, 30);
+  resetButton_ = reset;
   connect(reset, &QPushButton::clicked, this, [this] {
     state_.reset();
     showState();
@@ -142,6 +167,10 @@ void PickingPage::buildBoard() {
   place->setGeometry(kSoftwarePagePlace);
   place->setFrameShape(QFrame::StyledPanel);
   softwarePage_ = place;
+
+  yearLabel_ = new QLabel(yearCaption(state_.year()), this);
+  yearLabel_->setObjectName("A标签_生肖年份");
+  yearLabel_->setGeometry(kYearLabelPlace);
 
   setArrangement(BoardArrangement::Number);
 }
@@ -271,15 +300,30 @@ void PickingPage::setListBoxGrown(bool grown) {
 }
 
 void PickingPage::setArrangement(BoardArrangement arrangement) {
-  const auto& columns = boardColumns(arrangement);
+  arrangement_ = arrangement;
+  const auto columns = boardColumns(arrangement, state_.year());
+  int columnOf49 = 0;
   for (int c = 0; c < kSlotCount; ++c) {
     const int slot = columns[c].slot;
     const int left = kBoardLeft + kColumnPitch * c;
     zodiacButtons_[slot - 1]->move(left, kZodiacTop);
     int row = 0;
     for (Number n : numbersOfSlot(slot)) numberButtons_[n - 1]->move(left, kFirstNumberTop + kRowPitch * row++);
+    if (slot == zodiacSlot(kNumberCount)) columnOf49 = c;
   }
-  copyButton_->move(copyButtonLeft(arrangement), 203);
+  const BottomRow bottom = bottomRowBeside(columnOf49);
+  copyButton_->move(bottom.copyLeft, kBottomRowTop);
+  remaining_->move(bottom.remainingLeft, kBottomRowTop - 3);
+  resetButton_->move(bottom.resetLeft, kBottomRowTop);
+}
+
+void PickingPage::setYear(int year) {
+  state_.setYear(year);
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    zodiacButtons_[slot - 1]->setText(toQString(animalOfSlotInYear(slot, year)));
+  yearLabel_->setText(yearCaption(year));
+  setArrangement(arrangement_);
+  showState();
 }
 
 void PickingPage::applyListBox() {

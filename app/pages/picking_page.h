@@ -31,6 +31,9 @@ class PickingPage : public QWidget {
   PickingPage(KillState& state, QWidget* parent);
 
   void setArrangement(BoardArrangement arrangement);
+  // The kill state, the zodiac buttons, the board and the year caption move
+  // to another lottery year; checked filters take their members in it.
+  void setYear(int year);
   void setNumbersOnlyReport(bool numbersOnly) { numbersOnly_ = numbersOnly; }
   // The copied report follows the settings page's arrangement box, which
   // restoring the defaults changes while the board stays as it is.
@@ -65,6 +68,7 @@ class PickingPage : public QWidget {
   void setListBoxGrown(bool grown);
 
   KillState& state_;
+  BoardArrangement arrangement_ = BoardArrangement::Number;
   BoardArrangement reportArrangement_ = BoardArrangement::Number;
   bool numbersOnly_ = false;
   std::array<ZodiacButton*, 12> zodiacButtons_{};
@@ -75,6 +79,8 @@ class PickingPage : public QWidget {
   std::map<std::pair<int, int>, std::vector<QWidget*>> filterRows_;
   QLabel* remaining_ = nullptr;
   QPushButton* copyButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+  QLabel* yearLabel_ = nullptr;
   QGroupBox* listGroup_ = nullptr;
   QPlainTextEdit* listBox_ = nullptr;
   QRadioButton* killMode_ = nullptr;

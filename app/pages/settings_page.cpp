@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include "app/widgets/skins.h"
 #include "app/widgets/placed.h"
@@ -32,6 +34,22 @@ constexpr OptionBox kOptionBoxes[] = {
 };
 
 constexpr const char* kOnTopBox = "F选择框_窗口置顶";
+
+// 生肖年份: 自动 or a year of this range. The spin box shows 自动 at the value
+// just below it.
+const QString kYearKey = QStringLiteral("生肖年份");
+const QString kAutomaticYear = QStringLiteral("自动");
+constexpr int kFirstChosenYear = 1901;
+constexpr int kLastChosenYear = 2099;
+constexpr int kAutomaticValue = kFirstChosenYear - 1;
+
+// A stored year that is not a year of the range reads as 自动.
+std::optional<int> yearNamed(const QString& value) {
+  bool isNumber = false;
+  const int year = value.toInt(&isNumber);
+  if (!isNumber || year < kFirstChosenYear || year > kLastChosenYear) return std::nullopt;
+  return year;
+}
 constexpr const char* kZodiacArrangementBox = "F选择框_挑码面版排列1";
 constexpr const char* kNumberArrangementBox = "F选择框_挑码面版排列2";
 
@@ -64,6 +82,15 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)) {
   connect(checkBox(kOnTopBox, QStringLiteral("窗口置顶"), {30, 20, 120, 20}, this), &QCheckBox::clicked, this,
           &SettingsPage::alwaysOnTopChanged);
+
+  placed<QLabel>("F标签_生肖年份", QRect(190, 20, 70, 20), this, QStringLiteral("生肖年份"));
+  yearBox_ = placed<QSpinBox>("F微调框_生肖年份", QRect(260, 18, 110, 24), this);
+  yearBox_->setRange(kAutomaticValue, kLastChosenYear);
+  yearBox_->setSpecialValueText(kAutomaticYear);
+  yearBox_->setToolTip(QStringLiteral("自动：按今天的农历年份（正月初一换年）"));
+  connect(yearBox_, &QSpinBox::valueChanged, this, [this](int value) {
+    emit zodiacYearChosen(value == kAutomaticValue ? 0 : value);
+  });
 
   QGroupBox* styles = group("F分组框2", QStringLiteral("软件风格"), {30, 50, 340, 56}, this);
   for (int s = 0; s < int(kStyles.size()); ++s) {
@@ -128,6 +155,11 @@ bool SettingsPage::removesBrackets() const { return box(kOptionBoxes[2].name)->i
 
 bool SettingsPage::showsRecordDetail() const { return box(kOptionBoxes[1].name)->isChecked(); }
 
+std::optional<int> SettingsPage::chosenYear() const {
+  if (yearBox_->value() == kAutomaticValue) return std::nullopt;
+  return yearBox_->value();
+}
+
 void SettingsPage::checkOnlyStyle(int style) {
   for (int s = 0; s < int(styleBoxes_.size()); ++s) styleBoxes_[s]->setChecked(s == style);
 }
@@ -169,6 +201,7 @@ void SettingsPage::load() {
                       : BoardArrangement::Number);
   for (const OptionBox& option : kOptionBoxes)
     box(option.name)->setChecked(settings_.readBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key)));
+  yearBox_->setValue(yearNamed(settings_.read(kSoftware, kYearKey)).value_or(kAutomaticValue));
 }
 
 void SettingsPage::save() {
@@ -183,11 +216,14 @@ void SettingsPage::save() {
   for (const OptionBox& option : kOptionBoxes)
     saved &= settings_.writeBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key),
                                  box(option.name)->isChecked());
+  const std::optional<int> year = chosenYear();
+  saved &= settings_.write(kSoftware, kYearKey, year ? QString::number(*year) : kAutomaticYear);
   note_->show(saved ? QStringLiteral("保存成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
 }
 
 void SettingsPage::restoreDefaults() {
-  const bool saved = settings_.restoreDefaults();
+  // A chosen year would otherwise outlive the defaults in the file.
+  const bool saved = settings_.restoreDefaults() && settings_.write(kSoftware, kYearKey, kAutomaticYear);
   showDefaults();
   note_->show(saved ? QStringLiteral("恢复成默认设置成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
 }
@@ -200,6 +236,10 @@ void SettingsPage::showDefaults() {
   box(kZodiacArrangementBox)->setChecked(false);
   box(kNumberArrangementBox)->setChecked(true);
   for (const OptionBox& option : kOptionBoxes) box(option.name)->setChecked(option.byDefault);
+  // Like the boxes above, only shown: the year in use stays until the box is
+  // changed or the program starts again.
+  const QSignalBlocker quiet(yearBox_);
+  yearBox_->setValue(kAutomaticValue);
 }
 
 }  // namespace zanpo::app

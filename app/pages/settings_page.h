@@ -5,11 +5,13 @@
 // style, board arrangement) to the window and the picking page.
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/picking/board_arrangement.h"
 #include "io/settings_file.h"
 
 class QCheckBox;
+class QSpinBox;
 
 namespace zanpo::app {
 
@@ -32,6 +34,8 @@ class SettingsPage : public QWidget {
   bool removesBrackets() const;
   // 开奖记录显示详细项目 as loaded: the record grids' column count for the run.
   bool showsRecordDetail() const;
+  // 生肖年份: the chosen lottery year, or nullopt for 自动 (follow today).
+  std::optional<int> chosenYear() const;
 
  signals:
   void alwaysOnTopChanged(bool on);
@@ -39,6 +43,8 @@ class SettingsPage : public QWidget {
   void arrangementChosen(BoardArrangement arrangement);
   void numbersOnlyChanged(bool numbersOnly);
   void reportArrangementChanged(BoardArrangement arrangement);
+  // 0 for 自动.
+  void zodiacYearChosen(int year);
 
  private:
   void clickStyle(int style, bool nowChecked);
@@ -51,6 +57,7 @@ class SettingsPage : public QWidget {
 
   SettingsFile settings_;
   std::array<QCheckBox*, 4> styleBoxes_{};
+  QSpinBox* yearBox_ = nullptr;
   StatusNote* note_;
 };
 

@@ -90,14 +90,14 @@ void placeRow(const std::vector<QWidget*>& cells, int left, int width, int row) 
 
 // The box's text as the core counts it; converting a large text takes a
 // while, so the worker does it too.
-std::string countInput(const QString& input, bool removeBrackets) {
-  return stats::runStatistics(toFileText(input).toStdString(), removeBrackets);
+std::string countInput(const QString& input, bool removeBrackets, int year) {
+  return stats::runStatistics(toFileText(input).toStdString(), removeBrackets, year);
 }
 
 }  // namespace
 
-StatisticsPage::StatisticsPage(std::function<bool()> removesBrackets, QWidget* parent)
-    : QWidget(parent), removesBrackets_(std::move(removesBrackets)) {
+StatisticsPage::StatisticsPage(std::function<bool()> removesBrackets, std::function<int()> year, QWidget* parent)
+    : QWidget(parent), removesBrackets_(std::move(removesBrackets)), year_(std::move(year)) {
   QFont pageFont = font();
   pageFont.setPixelSize(12);
   setFont(pageFont);
@@ -145,7 +145,7 @@ void StatisticsPage::buildAppendButtons() {
   const auto nameButtons = [this](std::string_view row) {
     std::vector<QWidget*> cells;
     for (std::string_view name : stats::words(row))
-      cells.push_back(appendButton(toQString(statisticsButtonName(CategoryTable::get().at(name))), toQString(name)));
+      cells.push_back(appendButton(toQString(statisticsButtonName(CategoryTable::ofYear(year_()).at(name))), toQString(name)));
     return cells;
   };
   int row = 0;
@@ -242,13 +242,14 @@ void StatisticsPage::appendRange() {
 void StatisticsPage::runStatistics() {
   const QString input = input_->toPlainText();
   const bool removeBrackets = removesBrackets_();
+  const int year = year_();
   if (input.size() < kBackgroundRunLength) {
-    showReport(countInput(input, removeBrackets));
+    showReport(countInput(input, removeBrackets, year));
     return;
   }
   // Off until the report is shown, so that runs never overlap.
   runButton_->setEnabled(false);
-  backgroundRun_->setFuture(QtConcurrent::run(&countInput, input, removeBrackets));
+  backgroundRun_->setFuture(QtConcurrent::run(&countInput, input, removeBrackets, year));
 }
 
 void StatisticsPage::showReport(const std::string& report) {

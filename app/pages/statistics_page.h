@@ -19,8 +19,9 @@ class StatusNote;
 class StatisticsPage : public QWidget {
   Q_OBJECT
  public:
-  // removesBrackets: the settings page's 统计时过滤括号内容, read at every run.
-  StatisticsPage(std::function<bool()> removesBrackets, QWidget* parent);
+  // removesBrackets: the settings page's 统计时过滤括号内容; year: the lottery
+  // year whose zodiacs and elements the names count as; both read at every run.
+  StatisticsPage(std::function<bool()> removesBrackets, std::function<int()> year, QWidget* parent);
 
   // Inputs from this many characters on are counted on a worker thread.
   static constexpr qsizetype kBackgroundRunLength = 32 * 1024;
@@ -43,6 +44,7 @@ class StatisticsPage : public QWidget {
   std::optional<QString> copiedReport();
 
   std::function<bool()> removesBrackets_;
+  std::function<int()> year_;
   QPlainTextEdit* input_ = nullptr;
   QPlainTextEdit* report_ = nullptr;
   QLineEdit* rangeFirst_ = nullptr;

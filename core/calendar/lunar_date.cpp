@@ -155,6 +155,16 @@ std::optional<LunarDate> lunarDate(int year, int month, int day) {
   return fromIcu(date);
 }
 
+std::optional<int> lotteryYearOf(int year, int month, int day) {
+  const auto lunar = lunarDate(year, month, day);
+  if (!lunar) return std::nullopt;
+  // 正月初一 never falls before 21 January nor after 20 February, so the
+  // 冬月 and 腊月 of January and February are those of the year before.
+  return lunar->month >= 11 && month <= 2 ? year - 1 : year;
+}
+
+std::string_view stemBranchOfYear(int year) { return kStemBranches[static_cast<std::size_t>(((year - 1984) % 60 + 60) % 60)]; }
+
 std::string lunarMonthName(int month, bool leapMonth) {
   if (month < 1 || month > 12) return {};
   return std::string(leapMonth ? "闰" : "") + std::string(kMonthNames[month - 1]);

@@ -20,6 +20,13 @@ struct LunarDate {
 // nullopt for a date that does not exist or that the calendar cannot compute.
 std::optional<LunarDate> lunarDate(int year, int month, int day);
 
+// The lottery year of a date: the Gregorian year in which the lunar year in
+// force on that date began, so that it switches on 正月初一 (2026-02-16 is in
+// 2025, 2026-02-17 in 2026). nullopt where lunarDate has no answer.
+std::optional<int> lotteryYearOf(int year, int month, int day);
+// The 干支 of a lunar year by the Gregorian year in which it began: 2026 -> "丙午".
+std::string_view stemBranchOfYear(int year);
+
 // "正月" "二月" .. "十月" "冬月" "腊月", with "闰" before a leap month.
 std::string lunarMonthName(int month, bool leapMonth);
 // "初一" .. "初十" "十一" .. "十九" "二十" "廿一" .. "廿九" "三十".

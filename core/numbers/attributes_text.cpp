@@ -71,13 +71,13 @@ const std::vector<Section>& sections() {
   return all;
 }
 
-std::vector<const Category*> categoriesOf(const Block& block) {
+std::vector<const Category*> categoriesOf(const Block& block, const CategoryTable& table) {
   std::vector<const Category*> out;
   if (block.names.empty()) {
-    for (const Category& c : CategoryTable::get().all())
-      if (c.family == block.family) out.push_back(&c);
+    for (const Category* c : table.all())
+      if (c->family == block.family) out.push_back(c);
   } else {
-    for (std::string_view name : block.names) out.push_back(&CategoryTable::get().at(name));
+    for (std::string_view name : block.names) out.push_back(&table.at(name));
   }
   return out;
 }
@@ -96,8 +96,8 @@ void appendLine(std::string& text, std::string_view line) {
   text += kEol;
 }
 
-void appendBlock(std::string& text, const Block& block, bool counted) {
-  const auto categories = categoriesOf(block);
+void appendBlock(std::string& text, const Block& block, bool counted, const CategoryTable& table) {
+  const auto categories = categoriesOf(block, table);
   std::size_t column = 0;
   for (const Category* c : categories) column = std::max(column, listText(c->members).size() + 1);
   for (const Category* c : categories) {
@@ -110,9 +110,9 @@ void appendBlock(std::string& text, const Block& block, bool counted) {
   }
 }
 
-void appendElements(std::string& text) {
+void appendElements(std::string& text, const CategoryTable& table) {
   appendLine(text, "号码（每年一变）：");
-  for (int year = kAttributesFirstYear; year <= kAttributesLastYear; ++year) {
+  for (int year = std::min(kAttributesFirstYear, table.year()); year <= table.year(); ++year) {
     appendLine(text, "[" + std::to_string(year) + "年五行]");
     for (std::string_view element : kElements) {
       std::vector<Number> members;
@@ -122,40 +122,48 @@ void appendElements(std::string& text) {
     }
   }
   appendLine(text, "生肖（固定不变）：");
-  for (const Category& c : CategoryTable::get().all())
-    if (c.family == F::ElementByZodiac) appendLine(text, c.attributesName + "：" + joined(c.animals));
+  for (const Category* c : table.all())
+    if (c->family == F::ElementByZodiac) appendLine(text, c->attributesName + "：" + joined(c->animals));
 }
 
-void appendZodiacs(std::string& text) {
+void appendZodiacs(std::string& text, const CategoryTable& table) {
   appendLine(text, "生肖（01、02、03……肖。固定不变）：");
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const Category& c = CategoryTable::get().at(twoDigit(slot) + "肖");
+    const Category& c = table.at(twoDigit(slot) + "肖");
     appendLine(text, c.attributesName + "：" + listText(c.members));
   }
   // The groups come in complementary pairs, one empty line before each pair.
   int row = 0;
-  for (const Category& c : CategoryTable::get().all()) {
-    if (c.family != F::ZodiacGroup) continue;
+  for (const Category* c : table.all()) {
+    if (c->family != F::ZodiacGroup) continue;
     if (row++ % 2 == 0) text += kEol;
-    appendLine(text, c.attributesName + "：" + joined(c.animals));
+    appendLine(text, c->attributesName + "：" + joined(c->animals));
+  }
+  // Which animal sits in which slot is the one thing here that the year decides.
+  text += kEol;
+  appendLine(text, "[" + std::to_string(table.year()) + "年生肖]");
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::string_view animal = animalOfSlotInYear(slot, table.year());
+    appendLine(text, std::string(animal) + "（" + twoDigit(slot) + "肖）：" + listText(table.at(animal).members));
   }
 }
 
 }  // namespace
 
-std::string attributesText() {
+std::string attributesText(int year) {
+  const CategoryTable& table = CategoryTable::ofYear(year);
   std::string text;
   for (const Section& section : sections()) {
     text += kEol;
     appendLine(text, "〓〓【" + std::string(section.title) + "】〓〓");
     switch (section.kind) {
-      case SectionKind::Elements: appendElements(text); break;
-      case SectionKind::Zodiacs: appendZodiacs(text); break;
+      case SectionKind::Elements: appendElements(text, table); break;
+      case SectionKind::Zodiacs: appendZodiacs(text, table); break;
       case SectionKind::Plain:
       case SectionKind::Counted:
         for (std::size_t i = 0; i < section.blocks.size(); ++i) {
           if (i > 0) text += kEol;
-          appendBlock(text, section.blocks[i], section.kind == SectionKind::Counted);
+          appendBlock(text, section.blocks[i], section.kind == SectionKind::Counted, table);
         }
         break;
     }

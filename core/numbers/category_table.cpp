@@ -1,9 +1,13 @@
 #include "core/numbers/category_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <unordered_map>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 #include "core/numbers/elements.h"
 #include "core/numbers/zodiac.h"
@@ -21,9 +25,9 @@ NumberMask maskWhere(const Rule& rule) {
   return mask;
 }
 
-NumberMask maskOfAnimals(const std::vector<std::string_view>& animals) {
+NumberMask maskOfAnimals(const std::vector<std::string_view>& animals, int year) {
   NumberMask mask = 0;
-  for (auto animal : animals) mask |= maskOfSlot(slotOfAnimal(animal));
+  for (auto animal : animals) mask |= maskOfSlot(slotOfAnimalInYear(animal, year));
   return mask;
 }
 
@@ -134,7 +138,8 @@ class Builder {
   }
 };
 
-std::vector<Category> buildTable() {
+// The families that are the same in every year.
+std::vector<Category> buildFixedCategories() {
   Builder b;
   using F = CategoryFamily;
   const auto s = [](int i) { return std::to_string(i); };
@@ -166,27 +171,40 @@ std::vector<Category> buildTable() {
     for (int parity : {1, 0})
       b.addRule(std::string(wave) + (parity ? "单" : "双"), F::HalfWave,
                 [wave, parity](Number n) { return waveOf(n) == wave && n % 2 == parity; });
-  for (auto element : kElements)
-    b.addRule(std::string(element) + "号", F::ElementByNumber, [element](Number n) {
-       return elementOf(n) == element;
-     }).statsName = std::string(element);
-  for (const auto& row : elementsByZodiac()) {
-    auto& c = b.add(std::string(row.name), F::ElementByZodiac, maskOfAnimals(row.animals));
-    c.animals = row.animals;
-    c.statsName.clear();
-  }
-  for (const auto& row : zodiacGroups()) {
-    auto& c = b.add(std::string(row.name), F::ZodiacGroup, maskOfAnimals(row.animals));
-    c.animals = row.animals;
-    c.statsName.clear();
-  }
   for (const auto& row : kRegions) {
     auto& c = b.add(std::string(row.name), F::Region, maskOfList(row.list));
     c.statsName.clear();
     c.tooltipName = c.attributesName = std::string(row.displayName);
   }
+  return std::move(b.rows);
+}
+
+const std::vector<Category>& fixedCategories() {
+  static const std::vector<Category> rows = buildFixedCategories();
+  return rows;
+}
+
+// The families that follow the year: which slot an animal sits in, and the
+// element of each Number.
+std::vector<Category> buildYearlyCategories(int year) {
+  Builder b;
+  using F = CategoryFamily;
+  for (auto element : kElements)
+    b.addRule(std::string(element) + "号", F::ElementByNumber, [element, year](Number n) {
+       return elementOfNumberInYear(n, year) == element;
+     }).statsName = std::string(element);
+  for (const auto& row : elementsByZodiac()) {
+    auto& c = b.add(std::string(row.name), F::ElementByZodiac, maskOfAnimals(row.animals, year));
+    c.animals = row.animals;
+    c.statsName.clear();
+  }
+  for (const auto& row : zodiacGroups()) {
+    auto& c = b.add(std::string(row.name), F::ZodiacGroup, maskOfAnimals(row.animals, year));
+    c.animals = row.animals;
+    c.statsName.clear();
+  }
   for (auto animal : kTraditionalAnimals) {
-    const int slot = slotOfAnimal(animal);
+    const int slot = slotOfAnimalInYear(animal, year);
     auto& c = b.add(std::string(animal), F::Zodiac, maskOfSlot(slot));
     c.animals = {animal};
     c.attributesName = twoDigit(slot) + "肖";
@@ -196,23 +214,35 @@ std::vector<Category> buildTable() {
 
 }  // namespace
 
-CategoryTable::CategoryTable() : categories_(buildTable()) {}
+const std::vector<std::string_view>* fixedAnimalsOf(std::string_view name) {
+  for (const auto* rows : {&elementsByZodiac(), &zodiacGroups()})
+    for (const AnimalRow& row : *rows)
+      if (row.name == name) return &row.animals;
+  return nullptr;
+}
 
-const CategoryTable& CategoryTable::get() {
-  static const CategoryTable table;
-  return table;
+CategoryTable::CategoryTable(int year) : year_(year), yearly_(buildYearlyCategories(year)) {
+  for (const std::vector<Category>* rows : {&fixedCategories(), &std::as_const(yearly_)})
+    for (const Category& c : *rows) all_.push_back(&c);
+  std::stable_sort(all_.begin(), all_.end(),
+                   [](const Category* a, const Category* b) { return a->family < b->family; });
+  for (const Category* c : all_)
+    for (const std::string* n : {&c->name, &c->statsName, &c->tooltipName, &c->attributesName})
+      if (!n->empty()) byName_.emplace(*n, c);
+}
+
+const CategoryTable& CategoryTable::ofYear(int year) {
+  static std::mutex mutex;
+  static std::map<int, std::unique_ptr<const CategoryTable>> tables;
+  const std::lock_guard lock(mutex);
+  auto& table = tables[year];
+  if (!table) table.reset(new CategoryTable(year));
+  return *table;
 }
 
 const Category* CategoryTable::find(std::string_view name) const {
-  static const auto index = [this] {
-    std::unordered_map<std::string_view, const Category*> byName;
-    for (const auto& c : categories_)
-      for (const std::string* n : {&c.name, &c.statsName, &c.tooltipName, &c.attributesName})
-        if (!n->empty()) byName.emplace(*n, &c);
-    return byName;
-  }();
-  const auto it = index.find(name);
-  return it == index.end() ? nullptr : it->second;
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 const Category& CategoryTable::at(std::string_view name) const {

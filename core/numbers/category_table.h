@@ -2,6 +2,7 @@
 // The one table of every named category of Numbers.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/numbers/number.h"
@@ -42,21 +43,38 @@ struct Category {
   bool contains(Number n) const { return (mask & bitOf(n)) != 0; }
 };
 
+// The animals of a Category that is fixed as animals (金肖 .. 土肖 and the
+// zodiac groups: 家畜 is 牛 马 羊 鸡 狗 猪 in every year); nullptr for any
+// other name.
+const std::vector<std::string_view>* fixedAnimalsOf(std::string_view name);
+
+// The table of one lottery year. The zodiac animal of each slot and the
+// element of each Number follow from the year; every other family is the
+// same in every year and shared by all the tables.
 class CategoryTable {
  public:
-  static const CategoryTable& get();
+  // Built on first use and kept for the life of the program; safe from any
+  // thread.
+  static const CategoryTable& ofYear(int year);
 
+  int year() const { return year_; }
   // 144 Categories, families in the order of CategoryFamily, rows in table order.
-  const std::vector<Category>& all() const { return categories_; }
+  const std::vector<const Category*>& all() const { return all_; }
   // Canonical or any per-use name ("1合" and "01合", "红" and "红波",
-  // "东　码" and "东码", "01肖" and "羊"); nullptr when unknown.
+  // "东　码" and "东码", "01肖" and, in 2015, "羊"); nullptr when unknown.
   const Category* find(std::string_view name) const;
   // For names known to be in the table; aborts otherwise.
   const Category& at(std::string_view name) const;
 
+  CategoryTable(const CategoryTable&) = delete;
+  CategoryTable& operator=(const CategoryTable&) = delete;
+
  private:
-  CategoryTable();
-  std::vector<Category> categories_;
+  explicit CategoryTable(int year);
+  int year_;
+  std::vector<Category> yearly_;
+  std::vector<const Category*> all_;
+  std::unordered_map<std::string_view, const Category*> byName_;
 };
 
 }  // namespace zanpo

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/numbers/zodiac.h"
 
 namespace zanpo {
 namespace {
@@ -38,7 +37,5 @@ std::string_view nayinElementOfYear(int year) {
 }
 
 std::string_view elementOfNumberInYear(Number n, int year) { return nayinElementOfYear(year - n + 1); }
-
-std::string_view elementOf(Number n) { return elementOfNumberInYear(n, kBuildYear); }
 
 }  // namespace zanpo

@@ -14,8 +14,6 @@ std::string_view waveOf(Number n);
 std::string_view nayinElementOfYear(int year);
 // Number n carries the element of the year Y - n + 1 in the table of year Y.
 std::string_view elementOfNumberInYear(Number n, int year);
-// This build's table (2015).
-std::string_view elementOf(Number n);
 
 inline constexpr std::string_view kElements[] = {"金", "木", "水", "火", "土"};
 

@@ -12,11 +12,9 @@ std::string_view animalOfYear(int year) {
 
 std::string_view animalOfSlotInYear(int slot, int year) { return animalOfYear(year - slot + 1); }
 
-std::string_view animalOfSlot(int slot) { return animalOfSlotInYear(slot, kBuildYear); }
-
-int slotOfAnimal(std::string_view animal) {
+int slotOfAnimalInYear(std::string_view animal, int year) {
   for (int slot = 1; slot <= kSlotCount; ++slot)
-    if (animalOfSlot(slot) == animal) return slot;
+    if (animalOfSlotInYear(slot, year) == animal) return slot;
   return 0;
 }
 

@@ -7,6 +7,32 @@
 
 namespace zanpo {
 
+KillState::KillState(int year) : table_(&CategoryTable::ofYear(year)) {}
+
+int KillState::year() const { return table_->year(); }
+
+void KillState::setYear(int year) {
+  const CategoryTable& next = CategoryTable::ofYear(year);
+  if (&next == table_) return;
+  NumberMask oldMembers = 0, newMembers = 0;
+  SlotMask oldSlots = 0, newSlots = 0;
+  for (std::size_t i = 0; i < kFilters.size(); ++i) {
+    if (!checked_[i]) continue;
+    oldMembers |= table_->at(kFilters[i].category).mask;
+    newMembers |= next.at(kFilters[i].category).mask;
+    oldSlots |= linkedSlots(kFilters[i], *table_);
+    newSlots |= linkedSlots(kFilters[i], next);
+  }
+  table_ = &next;
+  killed_ = (killed_ & ~oldMembers) | newMembers;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if ((oldSlots & slotBit(slot)) != 0) raiseZodiac(slot);
+  }
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if ((newSlots & slotBit(slot)) != 0) pressZodiac(slot);
+  }
+}
+
 void KillState::kill(Number n) { killed_ |= bitOf(n); }
 void KillState::restore(Number n) { killed_ &= ~bitOf(n); }
 void KillState::toggle(Number n) { killed_ ^= bitOf(n); }
@@ -33,13 +59,14 @@ void KillState::raiseZodiac(int slot) {
 void KillState::setFilter(std::size_t filter, bool checked) {
   checked_[filter] = checked;
   const FilterSpec& def = kFilters[filter];
-  const NumberMask members = CategoryTable::get().at(def.category).mask;
+  const NumberMask members = table_->at(def.category).mask;
   if (checked)
     killed_ |= members;
   else
     killed_ &= ~members;
+  const SlotMask slots = linkedSlots(def, *table_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if ((def.linkedSlots & slotBit(slot)) == 0) continue;
+    if ((slots & slotBit(slot)) == 0) continue;
     if (checked)
       pressZodiac(slot);
     else

@@ -18,8 +18,21 @@ namespace zanpo {
 inline constexpr std::uint32_t kCaptionColourDown = 8421504;  // grey 128,128,128
 inline constexpr std::uint32_t kCaptionColourUp = 0;          // black
 
+class CategoryTable;
+
 class KillState {
  public:
+  // Filters and pressed zodiacs kill the Numbers of the table of this
+  // lottery year.
+  explicit KillState(int year);
+
+  int year() const;
+  // Moves to another lottery year: every checked filter takes its members
+  // and zodiac buttons in the new year. Numbers killed by hand or by a
+  // zodiac button stay as they are, unless they were also members of a
+  // checked filter in the old year, which the flat state cannot tell apart.
+  void setYear(int year);
+
   // Numbers 1..49.
   void kill(Number n);
   void restore(Number n);
@@ -40,7 +53,8 @@ class KillState {
 
   // Filters by their index in kFilters. Sets the checked flag, then runs the
   // filter's effect: checked kills its Category and presses its linked
-  // slots; unchecked restores the Category and raises the linked slots.
+  // slots; unchecked restores the Category and raises the linked slots, all
+  // in the state's year.
   void setFilter(std::size_t filter, bool checked);
   bool isChecked(std::size_t filter) const { return checked_[filter]; }
 
@@ -56,6 +70,7 @@ class KillState {
   void reset();
 
  private:
+  const CategoryTable* table_;
   NumberMask killed_ = 0;
   SlotMask down_ = 0;
   SlotMask greyCaption_ = 0;

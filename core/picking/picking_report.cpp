@@ -24,7 +24,7 @@ std::string pickingReport(const KillState& state, BoardArrangement arrangement, 
     for (Number n : state.remaining()) report += twoDigit(n) + " ";
     report += "(共" + fullWidthDigits(state.remainingCount()) + "码)";
   } else {
-    for (const BoardColumn& column : boardColumns(arrangement)) {
+    for (const BoardColumn& column : boardColumns(arrangement, state.year())) {
       report += column.label;
       report += "：" + slotLine(state, column.slot) + "\r\n";
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
+#include "core/calendar/lunar_date.h"
 #include "core/numbers/category_table.h"
 #include "core/numbers/elements.h"
 #include "core/numbers/zodiac.h"
@@ -67,7 +69,7 @@ int elementIndex(std::string_view elementBytes) {
 bool isDomesticAnimal(int animal) {
   static const std::array<bool, 12> domestic = [] {
     std::array<bool, 12> table{};
-    for (std::string_view a : CategoryTable::get().at("家畜").animals)
+    for (std::string_view a : *fixedAnimalsOf("家畜"))
       table[static_cast<std::size_t>(
           std::find(kTraditionalAnimals.begin(), kTraditionalAnimals.end(), a) - kTraditionalAnimals.begin())] = true;
     return table;
@@ -116,6 +118,32 @@ int valueOf(SpecialAttribute attribute, const DrawRecord& record, Number s) {
 
 std::size_t valueCount(const DrawValues& draws) { return attributeValues(draws.attribute).size(); }
 
+bool isRecorded(SpecialAttribute attribute) { return !valueOfNumber(attribute, 1); }
+
+int lotteryYearOfDate(std::string_view yyyymmdd) {
+  if (yyyymmdd.size() != 8 || !std::all_of(yyyymmdd.begin(), yyyymmdd.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int date = std::stoi(std::string(yyyymmdd));
+  return lotteryYearOf(date / 10000, date / 100 % 100, date % 100).value_or(0);
+}
+
+// The share of the 49 Numbers that each value of a recorded attribute holds
+// in the table of one year.
+std::vector<double> sharesInYear(SpecialAttribute attribute, int year) {
+  const CategoryTable& table = CategoryTable::ofYear(year);
+  const auto share = [&](std::string_view name) {
+    return static_cast<double>(table.at(name).members.size()) / kNumberCount;
+  };
+  std::vector<double> shares;
+  if (attribute == SpecialAttribute::Domestic) {
+    shares = {share("家畜"), share("野兽")};
+  } else {
+    const std::string_view suffix = attribute == SpecialAttribute::Element ? "号" : "";
+    for (const std::string& value : attributeValues(attribute)) shares.push_back(share(value + std::string(suffix)));
+  }
+  return shares;
+}
+
 }  // namespace
 
 std::string_view attributeName(SpecialAttribute attribute) { return kNames[indexOf(attribute)]; }
@@ -142,9 +170,12 @@ DrawValues drawValues(const RecordLines& lines, SpecialAttribute attribute, std:
     if (last != 0 && draws.values.size() == last) break;
     const DrawRecord record(lines[i]);
     const Number s = drawnSpecial(record);
-    if (s != 0) draws.values.push_back(valueOf(attribute, record, s));
+    if (s == 0) continue;
+    draws.values.push_back(valueOf(attribute, record, s));
+    if (isRecorded(attribute)) draws.years.push_back(lotteryYearOfDate(record.drawDate()));
   }
   std::reverse(draws.values.begin(), draws.values.end());
+  std::reverse(draws.years.begin(), draws.years.end());
   return draws;
 }
 
@@ -182,16 +213,22 @@ std::vector<int> longestGaps(const DrawValues& draws) {
 
 std::vector<double> expectedCounts(const DrawValues& draws) {
   const std::size_t n = valueCount(draws);
-  // The recorded attributes move with the year; over the years every value
-  // holds an equal share of the numbers.
-  std::vector<double> shares(n, 1.0 / static_cast<double>(n));
-  if (valueOfNumber(draws.attribute, 1)) {
-    std::fill(shares.begin(), shares.end(), 0.0);
+  std::vector<double> expected(n, 0.0);
+  if (!isRecorded(draws.attribute)) {
     for (Number s = 1; s <= kNumberCount; ++s)
-      shares[static_cast<std::size_t>(*valueOfNumber(draws.attribute, s))] += 1.0 / kNumberCount;
+      expected[static_cast<std::size_t>(*valueOfNumber(draws.attribute, s))] += 1.0 / kNumberCount;
+    for (double& e : expected) e *= static_cast<double>(draws.values.size());
+    return expected;
   }
-  for (double& share : shares) share *= static_cast<double>(draws.values.size());
-  return shares;
+  // Draws of one year share one table: count them per year first.
+  std::map<int, int> drawsPerYear;
+  for (int year : draws.years) ++drawsPerYear[year];
+  for (const auto& [year, count] : drawsPerYear) {
+    const std::vector<double> shares =
+        year == 0 ? std::vector<double>(n, 1.0 / static_cast<double>(n)) : sharesInYear(draws.attribute, year);
+    for (std::size_t v = 0; v < n; ++v) expected[v] += shares[v] * count;
+  }
+  return expected;
 }
 
 }  // namespace zanpo

@@ -43,6 +43,9 @@ inline constexpr int kNoValue = -1;
 struct DrawValues {
   SpecialAttribute attribute;
   std::vector<int> values;
+  // For 特肖, 五行 and 家野: the lottery year of each draw by its date (0 when
+  // the date is not one); empty for the other attributes.
+  std::vector<int> years;
 };
 
 // The last `last` draws of the lines, or all of them when last is 0 or more
@@ -60,8 +63,9 @@ std::vector<int> currentOmissions(const DrawValues& draws);
 // range and those after its last (the number of draws when it never came).
 std::vector<int> longestGaps(const DrawValues& draws);
 // how many draws of the range would show it by chance: its share of the 49
-// numbers times the draws; 特肖, 五行 and 家野, whose numbers change with the
-// year, take their share over the years (1/12, 1/5, 1/2).
+// numbers, summed over the draws; for 特肖, 五行 and 家野, whose numbers change
+// with the year, the share in the table of each draw's lottery year (an equal
+// share for a draw without a date).
 std::vector<double> expectedCounts(const DrawValues& draws);
 
 }  // namespace zanpo

@@ -37,7 +37,7 @@ bool sameText(std::string_view a, std::string_view b) {
 }
 
 bool isDomestic(std::string_view zodiac) {
-  static const auto& animals = CategoryTable::get().at("家畜").animals;
+  static const auto& animals = *fixedAnimalsOf("家畜");
   return std::any_of(animals.begin(), animals.end(), [&](std::string_view a) { return sameText(a, zodiac); });
 }
 

@@ -1,5 +1,8 @@
 #include "core/stats/expansion_table.h"
 
+#include <map>
+#include <mutex>
+
 #include "core/numbers/category_table.h"
 #include "core/stats/statistics_families.h"
 #include "core/text/number_text.h"
@@ -28,17 +31,26 @@ constexpr std::string_view kSteps[] = {
 
 }  // namespace
 
-const std::vector<Expansion>& expansionTable() {
-  static const std::vector<Expansion> table = [] {
-    std::vector<Expansion> out;
-    for (auto step : kSteps) {
-      for (auto name : words(step)) {
-        out.push_back({name, " " + listText(CategoryTable::get().at(name).members) + " "});
-      }
-    }
+const std::vector<std::string_view>& expansionNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (auto step : kSteps)
+      for (auto name : words(step)) out.push_back(name);
     return out;
   }();
-  return table;
+  return names;
+}
+
+const std::vector<Expansion>& expansionTable(int year) {
+  static std::mutex mutex;
+  static std::map<int, std::vector<Expansion>> tables;
+  const std::lock_guard lock(mutex);
+  auto [it, isNew] = tables.try_emplace(year);
+  if (isNew) {
+    const CategoryTable& categories = CategoryTable::ofYear(year);
+    for (auto name : expansionNames()) it->second.push_back({name, " " + listText(categories.at(name).members) + " "});
+  }
+  return it->second;
 }
 
 }  // namespace zanpo::stats

@@ -13,8 +13,12 @@ struct Expansion {
   std::string replacement;
 };
 
+// The 115 names in substitution order, the same in every year.
+const std::vector<std::string_view>& expansionNames();
+
 // The 115 names in substitution order: every name that contains another
 // name of the table comes before it, so a longer name is always taken whole.
-const std::vector<Expansion>& expansionTable();
+// The zodiacs and elements expand to their Numbers in the lottery year.
+const std::vector<Expansion>& expansionTable(int year);
 
 }  // namespace zanpo::stats

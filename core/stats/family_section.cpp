@@ -49,7 +49,7 @@ ConvertedText convertText(std::string_view text) {
   return out;
 }
 
-std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText& text) {
+std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText& text, int year) {
   const PreparedFamily& plan = preparedFamily(family);
   std::string working = family.halfWidth ? text.halfWidth : text.simplified;
   const auto replaceAll = [&working](std::string_view name, std::string_view replacement) {
@@ -57,7 +57,7 @@ std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText
   };
   for (auto name : plan.removedFirst) replaceAll(name, {});
   if (family.expandsNames) {
-    for (const auto& e : expansionTable()) replaceAll(e.name, e.replacement);
+    for (const auto& e : expansionTable(year)) replaceAll(e.name, e.replacement);
   }
   std::vector<int> counts(plan.members.size(), 0);
   for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -89,8 +89,8 @@ std::string sectionText(const StatisticsFamily& family, std::span<const int> cou
   return out;
 }
 
-Section sectionOfFamily(const StatisticsFamily& family, std::string_view baseText) {
-  const std::vector<int> counts = countFamily(family, convertText(baseText));
+Section sectionOfFamily(const StatisticsFamily& family, std::string_view baseText, int year) {
+  const std::vector<int> counts = countFamily(family, convertText(baseText), year);
   return {sectionText(family, counts), std::accumulate(counts.begin(), counts.end(), 0)};
 }
 

@@ -18,7 +18,9 @@ struct ConvertedText {
 ConvertedText convertText(std::string_view text);
 
 // Per member of the family, in member order.
-std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText& text);
+// The names of the zodiacs and elements count as their Numbers in the
+// table of the lottery year.
+std::vector<int> countFamily(const StatisticsFamily& family, const ConvertedText& text, int year);
 
 // Empty for a family other than the Number family whose total is 0.
 std::string sectionText(const StatisticsFamily& family, std::span<const int> counts);
@@ -27,6 +29,6 @@ struct Section {
   std::string text;
   int total = 0;
 };
-Section sectionOfFamily(const StatisticsFamily& family, std::string_view baseText);
+Section sectionOfFamily(const StatisticsFamily& family, std::string_view baseText, int year);
 
 }  // namespace zanpo::stats

@@ -77,7 +77,7 @@ bool tallyBaseText(std::string_view input, bool removeBrackets, PieceTally& piec
 
 }  // namespace
 
-std::string runStatistics(std::string_view input, bool removeBrackets) {
+std::string runStatistics(std::string_view input, bool removeBrackets, int year) {
   // The rules count a base text: the input with stray bytes replaced by
   // U+FFFD and two CR LF appended, without bracketed content when asked.
   // Those line breaks never belong to a piece nor to a span, so the base
@@ -112,7 +112,7 @@ std::string runStatistics(std::string_view input, bool removeBrackets) {
         countNumbersInDigits(converted.halfWidth, times, numberTotals);
         continue;
       }
-      const std::vector<int> counts = countFamily(families[f], converted);
+      const std::vector<int> counts = countFamily(families[f], converted, year);
       for (std::size_t i = 0; i < counts.size(); ++i) totals[f][i] += counts[i] * times;
     }
   }

@@ -40,7 +40,7 @@ const CharSet& nameCharacters() {
       addChars(direct, family.removedFirst);
       addChars(direct, family.countedFirst);
     }
-    for (const auto& e : expansionTable()) addChars(direct, e.name);
+    for (auto name : expansionNames()) addChars(direct, name);
     CharSet converted;
     for (char32_t c = 0; c < kPlaneSize; ++c) {
       const char32_t simplified = simplifiedChar(c);

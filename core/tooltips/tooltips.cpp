@@ -1,5 +1,8 @@
 #include "core/tooltips/tooltips.h"
 
+#include <map>
+#include <mutex>
+
 #include "core/numbers/category_table.h"
 #include "core/picking/filter_table.h"
 #include "core/site.h"
@@ -22,13 +25,13 @@ constexpr std::string_view kQueryBoxHelp =
 constexpr std::string_view kRecordDetailsHelp =
     "开奖记录增加显示项目：总和、特头、特尾、特合、特单双、特大小、特波色、特合单双、特合大小、特尾大小、家野。";
 
-std::vector<Tooltip> buildTooltips() {
+std::vector<Tooltip> buildTooltips(int year) {
   std::vector<Tooltip> all;
-  const CategoryTable& table = CategoryTable::get();
+  const CategoryTable& table = CategoryTable::ofYear(year);
   for (const FilterSpec& f : kFilters)
     all.push_back({std::string(f.objectName), tooltipFrame(categoryTooltipBody(table.at(f.category)))});
-  for (const Category& c : table.all())
-    if (!c.statsName.empty()) all.push_back({statisticsButtonName(c), tooltipFrame(categoryTooltipBody(c))});
+  for (const Category* c : table.all())
+    if (!c->statsName.empty()) all.push_back({statisticsButtonName(*c), tooltipFrame(categoryTooltipBody(*c))});
   all.push_back({"G编辑框_数据", tooltipFrame(kQueryBoxHelp)});
   all.push_back({"F选择框_开奖记录显示详细项目", tooltipFrame(kRecordDetailsHelp)});
   return all;
@@ -48,13 +51,17 @@ std::string tooltipFrame(std::string_view body) {
   return text;
 }
 
-const std::vector<Tooltip>& tooltips() {
-  static const std::vector<Tooltip> all = buildTooltips();
-  return all;
+const std::vector<Tooltip>& tooltips(int year) {
+  static std::mutex mutex;
+  static std::map<int, std::vector<Tooltip>> byYear;
+  const std::lock_guard lock(mutex);
+  auto [it, isNew] = byYear.try_emplace(year);
+  if (isNew) it->second = buildTooltips(year);
+  return it->second;
 }
 
-const Tooltip* findTooltip(std::string_view objectName) {
-  for (const Tooltip& t : tooltips())
+const Tooltip* findTooltip(std::string_view objectName, int year) {
+  for (const Tooltip& t : tooltips(year))
     if (t.objectName == objectName) return &t;
   return nullptr;
 }

@@ -15,11 +15,12 @@ struct Tooltip {
 };
 
 // Every tooltip: the picking filters, the statistics category buttons, the
-// record query box and one settings check box. Attached once at start-up.
-const std::vector<Tooltip>& tooltips();
+// record query box and one settings check box; the Numbers of the zodiacs
+// and elements are those of the lottery year.
+const std::vector<Tooltip>& tooltips(int year);
 
 // nullptr for a control without a tooltip.
-const Tooltip* findTooltip(std::string_view objectName);
+const Tooltip* findTooltip(std::string_view objectName, int year);
 
 // The statistics page has a button for every Category it counts, named
 // after the statistics name; the waves are the exception and keep their

@@ -38,6 +38,8 @@ struct AppFixture {
     }, UpdateTrust{path("Zanpo"), updateKey});
     // No version check against the real server while a test runs.
     find<QTimer>("AA时钟")->stop();
+    // The tables the tests expect are those of 2015, whatever today is.
+    window->lotteryYear().choose(2015);
     window->startUp();
   }
 

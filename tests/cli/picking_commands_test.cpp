@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,14 @@ TEST(PickingCommands, PrintExactly) {
       {{"pick", "--state", "filter:A选择框_红波", "filter:A选择框_4头", "kill+:05 18 33"},
        "killed: 01 02 05 07 08 12 13 18 19 23 24 29 30 33 34 35 40 41 42 43 44 45 46 47 48 49\n"
        "down:\nchecked: A选择框_4头 A选择框_红波\n"},
-      {{"pick", "--state", "filter:A选择框_阴肖", "filter:A选择框_吉肖", "filter:A选择框_阴肖"},
+      {{"pick", "--year", "2015", "--state", "filter:A选择框_阴肖", "filter:A选择框_吉肖", "filter:A选择框_阴肖"},
        "killed: 01 05 11 13 17 23 25 29 35 37 41 47 49\ndown: 01 05 11\nchecked: A选择框_吉肖\n"},
       {{"pick", "--state", "zodiac:02", "number:2", "filter:A选择框_单", "keep:０１ 0３", "reset"},
        "killed:\ndown:\nchecked:\n"},
       {{"pick", "--state", "zodiac:1", "keep+:01", "kill:"}, "killed:\ndown: 01\nchecked:\n"},
       {{"pick", "--numbers-only", "--zodiac-order", "--at", "2015-02-08 00:00:00", "keep:0102 ４９"},
        kHead + "\r\n挑码结果：01 02 10 49 (共４码)\r\n\r\n【2015年2月8日】\r\n"},
-      {{"pick", "--zodiac-order", "--at", "2015-02-08 09:00:00", "filter:A选择框_0头", "filter:A选择框_1头",
+      {{"pick", "--year", "2015", "--zodiac-order", "--at", "2015-02-08 09:00:00", "filter:A选择框_0头", "filter:A选择框_1头",
         "filter:A选择框_2头", "filter:A选择框_3头"},
        kHead +
            "\r\n鼠：         44 \r\n牛：         43 \r\n虎：         42 \r\n兔：         41 \r\n"
@@ -51,6 +52,42 @@ TEST(PickingCommands, PrintExactly) {
     EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1];
     EXPECT_EQ(r.err, "");
   }
+}
+
+// Without --year the commands work in today's lottery year; with it, in that one.
+TEST(PickingCommands, YearOptionAndTheYearCommand) {
+  const std::string slots2026 =
+      "01\t马\n02\t蛇\n03\t龙\n04\t兔\n05\t虎\n06\t牛\n07\t鼠\n08\t猪\n09\t狗\n10\t鸡\n11\t猴\n12\t羊\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"year", "2026-02-17"}, 0, "2026\t丙午\t马\n" + slots2026},
+      {{"year", "2026-02-16"}, 0, "2025\t乙巳\t蛇\n01\t蛇\n02\t龙\n03\t兔\n04\t虎\n05\t牛\n06\t鼠\n07\t猪\n08\t狗\n09\t鸡\n10\t猴\n11\t羊\n12\t马\n"},
+      {{"category", "马", "--year", "2026"}, 0, "01 13 25 37 49\n"},
+      {{"--year", "2015", "category", "马"}, 2, ""},
+      {{"category", "--year", "2015", "马"}, 0, "02 14 26 38\n"},
+      {{"category", "金", "--year", "2026"}, 0, "04 05 12 13 26 27 34 35 42 43\n"},
+      {{"pick", "--state", "--year", "2026", "filter:A选择框_火肖"}, 0,
+       "killed: 01 02 13 14 25 26 37 38 49\ndown: 01 02\nchecked: A选择框_火肖\n"},
+      {{"category", "马", "--year", "1900"}, 2, ""},
+      {{"category", "马", "--year"}, 2, ""},
+      {{"attributes", "--year", "20x6"}, 2, ""},
+      {{"year", "2026-02-30"}, 2, ""},
+      {{"year", "2026", "2027"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = runCli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args[1] << ": " << r.err;
+    if (c.status == 0) EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(r.err.empty(), c.status == 0) << c.args[0] << " " << c.args[1];
+  }
+  const auto today = runCli({"year"});
+  EXPECT_EQ(today.status, 0);
+  EXPECT_EQ(std::count(today.out.begin(), today.out.end(), '\n'), 13);
+  EXPECT_NE(runCli({"attributes", "--year", "2026"}).out.find("[2026年五行]"), std::string::npos);
+  EXPECT_NE(runCli({"tooltip", "A选择框_金号", "--year", "2026"}).out.find("04 05 12 13 26 27"), std::string::npos);
 }
 
 TEST(PickingCommands, LeapDaysFollowTheGregorianCalendar) {

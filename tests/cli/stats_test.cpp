@@ -6,7 +6,7 @@
 namespace {
 
 TEST(CliStats, PrintsTheReportExactlyAndTakesTheBracketOption) {
-  const auto example = zanpo::test::runCli({"stats"}, std::string(zanpo::stats::kWorkedExampleInput));
+  const auto example = zanpo::test::runCli({"stats", "--year", "2015"}, std::string(zanpo::stats::kWorkedExampleInput));
   EXPECT_EQ(example.status, 0);
   EXPECT_EQ(example.out, zanpo::stats::kWorkedExampleReport);
   EXPECT_EQ(example.err, "");

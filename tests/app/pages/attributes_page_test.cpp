@@ -16,7 +16,7 @@ class AttributesPageTest : public QObject {
     app.click("图形按钮7_号码属性");
     auto* text = app.find<QPlainTextEdit>("E编辑框");
     QVERIFY(text->isVisible());
-    QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText())));
+    QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText(2015))));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->geometry(), text->parentWidget()->rect());
   }

@@ -31,7 +31,7 @@ const QString kReport = QStringLiteral("T编辑框_统计结果框");
 const QString kNote = QStringLiteral("T标签_统计器提示");
 
 QString reportOf(const QString& input, bool removeBrackets) {
-  return toWidgetText(QString::fromStdString(stats::runStatistics(toFileText(input).toStdString(), removeBrackets)));
+  return toWidgetText(QString::fromStdString(stats::runStatistics(toFileText(input).toStdString(), removeBrackets, 2015)));
 }
 
 // The page shown, its boxes as given and the window active, so that focus
@@ -79,8 +79,8 @@ class StatisticsPageTest : public QObject {
   void theAppendButtonsFollowTheCoreTables() {
     AppFixture app;
     QStringList names;
-    for (const stats::Expansion& e : stats::expansionTable()) {
-      const QString name = toQString(statisticsButtonName(CategoryTable::get().at(e.name)));
+    for (const stats::Expansion& e : stats::expansionTable(2015)) {
+      const QString name = toQString(statisticsButtonName(CategoryTable::ofYear(2015).at(e.name)));
       auto* button = app.find<QPushButton>(name);
       QCOMPARE(button->text(), toQString(e.name));
       QVERIFY2(!button->toolTip().isEmpty(), qPrintable(name));

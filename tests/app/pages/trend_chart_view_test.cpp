@@ -142,7 +142,8 @@ class TrendChartViewTest : public QObject {
     const QString tip = view->chartView()->toolTip();
     QVERIFY2(tip.startsWith(toQString(attributeValues(SpecialAttribute::Zodiac)[std::size_t(v)]) + "："), qPrintable(tip));
     QVERIFY2(tip.contains(QStringLiteral("出现 %1 次").arg(counts[std::size_t(v)])), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("理论 %1 次").arg(100.0 / 12, 0, 'f', 1)), qPrintable(tip));
+    // The expected count is the animal's share of the numbers in each draw's own year.
+    QVERIFY2(tip.contains(QStringLiteral("理论 %1 次").arg(expectedCounts(draws)[std::size_t(v)], 0, 'f', 1)), qPrintable(tip));
     QVERIFY2(tip.contains(QStringLiteral("当前遗漏 %1 期，最大遗漏 %2 期").arg(omissions[std::size_t(v)]).arg(gaps[std::size_t(v)])),
              qPrintable(tip));
     emit bars->hovered(false, v, bars->barSets()[0]);

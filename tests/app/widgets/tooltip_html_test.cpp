@@ -14,7 +14,7 @@ class TooltipHtmlTest : public QObject {
 
  private slots:
   void bodyIsBlueAndTheRuleRed() {
-    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_合13");
+    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_合13", 2015);
     QVERIFY(tip);
     QTextDocument doc;
     doc.setHtml(zanpo::app::toolTipHtml(tip->text));
@@ -37,7 +37,7 @@ class TooltipHtmlTest : public QObject {
 
   // A balloon narrower than the longest list must not break it mid-line.
   void longListsStayOnOneLine() {
-    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波");
+    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波", 2015);
     QVERIFY(tip);
     QTextDocument doc;
     doc.setHtml(zanpo::app::toolTipHtml(tip->text));

@@ -140,5 +140,23 @@ TEST(LunarDate, EveryDayFrom1901To2099FollowsTheDayBefore) {
   EXPECT_EQ(leapMonths, 73);
 }
 
+// The lottery year turns on 正月初一, not on 1 January.
+TEST(LunarDate, LotteryYearOfADate) {
+  struct Case {
+    int year, month, day, lotteryYear;
+  } cases[] = {
+      {2026, 2, 16, 2025}, {2026, 2, 17, 2026}, {2026, 1, 1, 2025},  {2026, 12, 14, 2026},
+      {2015, 2, 18, 2014}, {2015, 2, 19, 2015}, {2034, 1, 20, 2033}, {2033, 12, 22, 2033},
+      {1901, 1, 1, 1900},  {1901, 2, 18, 1900}, {1901, 2, 19, 1901}, {2099, 1, 20, 2098},
+      {2099, 1, 21, 2099}, {2099, 12, 31, 2099},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(lotteryYearOf(c.year, c.month, c.day), c.lotteryYear) << c.year << "-" << c.month << "-" << c.day;
+  EXPECT_EQ(lotteryYearOf(2026, 2, 30), std::nullopt);
+  EXPECT_EQ(stemBranchOfYear(2026), "丙午");
+  EXPECT_EQ(stemBranchOfYear(2015), "乙未");
+  EXPECT_EQ(stemBranchOfYear(1901), "辛丑");
+}
+
 }  // namespace
 }  // namespace zanpo

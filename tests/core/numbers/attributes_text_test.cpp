@@ -27,7 +27,7 @@ std::size_t indexOf(const std::vector<std::string>& lines, std::string_view line
 }
 
 TEST(AttributesText, SectionsInOrderAfterAnEmptyLineWithCrLfOnly) {
-  const std::string text = attributesText();
+  const std::string text = attributesText(2015);
   EXPECT_TRUE(text.starts_with("\r\n〓〓【尾数类】〓〓\r\n0尾：10 20 30 40\r\n"));
   EXPECT_TRUE(text.ends_with("\r\n"));
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -48,8 +48,8 @@ TEST(AttributesText, SectionsInOrderAfterAnEmptyLineWithCrLfOnly) {
 }
 
 TEST(AttributesText, ElementBlocksFollowTheYearlyRuleAnd2015IsTheTable) {
-  const auto lines = linesOf(attributesText());
-  for (int year = kAttributesFirstYear; year <= kAttributesLastYear; ++year) {
+  const auto lines = linesOf(attributesText(2015));
+  for (int year = kAttributesFirstYear; year <= 2015; ++year) {
     const std::size_t at = indexOf(lines, "[" + std::to_string(year) + "年五行]");
     ASSERT_LT(at + 5, lines.size()) << year;
     NumberMask seen = 0;
@@ -64,7 +64,7 @@ TEST(AttributesText, ElementBlocksFollowTheYearlyRuleAnd2015IsTheTable) {
         EXPECT_EQ(elementOfNumberInYear(n, year), kElements[e]) << year << " " << n;
       }
       if (year == 2015)
-        EXPECT_EQ(line, prefix + listText(CategoryTable::get().at(std::string(kElements[e]) + "号").members));
+        EXPECT_EQ(line, prefix + listText(CategoryTable::ofYear(2015).at(std::string(kElements[e]) + "号").members));
     }
     EXPECT_EQ(numbersIn(seen).size(), 49u) << year;
   }
@@ -73,7 +73,7 @@ TEST(AttributesText, ElementBlocksFollowTheYearlyRuleAnd2015IsTheTable) {
 }
 
 TEST(AttributesText, NamedLines) {
-  const auto lines = linesOf(attributesText());
+  const auto lines = linesOf(attributesText(2015));
   for (std::string_view line :
        {"01合：01 10", "13合：49", "01肖：01 13 25 37 49", "12肖：12 24 36 48", "天肖：牛 兔 龙 马 猴 猪",
         "双笔画生肖：牛 虎 兔 羊 猴 狗", "0头（一门）：01 02 03 04 05 06 07 08 09", "0头双：02 04 06 08",
@@ -84,10 +84,31 @@ TEST(AttributesText, NamedLines) {
     EXPECT_LT(indexOf(lines, line), lines.size()) << line;
 }
 
+// The element blocks run from 2004 to the page's year; the zodiac section
+// ends with the year's animal of every slot.
+TEST(AttributesText, TheYearDecidesTheLastElementBlockAndTheSlotAnimals) {
+  struct Case {
+    int year;
+    std::vector<std::string_view> present, absent;
+  } cases[] = {
+      {2026,
+       {"[2004年五行]", "[2026年五行]", "金号：04 05 12 13 26 27 34 35 42 43", "[2026年生肖]",
+        "马（01肖）：01 13 25 37 49", "羊（12肖）：12 24 36 48"},
+       {"[2027年五行]"}},
+      {2015, {"[2015年五行]", "[2015年生肖]", "羊（01肖）：01 13 25 37 49", "猴（12肖）：12 24 36 48"}, {"[2016年五行]"}},
+      {1990, {"[1990年五行]", "[1990年生肖]", "马（01肖）：01 13 25 37 49"}, {"[2004年五行]", "[1989年五行]"}},
+  };
+  for (const Case& c : cases) {
+    const auto lines = linesOf(attributesText(c.year));
+    for (std::string_view line : c.present) EXPECT_LT(indexOf(lines, line), lines.size()) << c.year << " " << line;
+    for (std::string_view line : c.absent) EXPECT_EQ(indexOf(lines, line), lines.size()) << c.year << " " << line;
+  }
+}
+
 // From the 波色 section on, the counts of a block stand in one column and
 // match the lists before them.
 TEST(AttributesText, CountedBlocksLineUp) {
-  const auto lines = linesOf(attributesText());
+  const auto lines = linesOf(attributesText(2015));
   std::size_t counted = 0;
   std::size_t column = 0;
   for (std::size_t i = indexOf(lines, "〓〓【波色类】〓〓") + 1; i < lines.size(); ++i) {

@@ -169,34 +169,76 @@ const Published kPublished[] = {
 std::string membersText(const Category& c) { return listText(c.members); }
 
 TEST(CategoryTable, EveryCategoryHasItsPublishedMembersInTableOrder) {
-  const auto& all = CategoryTable::get().all();
+  const auto& all = CategoryTable::ofYear(2015).all();
   // The published tables list the zodiacs by slot; the table keeps them in the traditional order.
   std::map<std::string, std::string> expected;
   for (const auto& p : kPublished) expected[p.name] = p.members;
   ASSERT_EQ(all.size(), expected.size());
-  for (const auto& c : all) {
-    ASSERT_TRUE(expected.count(c.name)) << c.name;
-    EXPECT_EQ(membersText(c), expected[c.name]) << c.name;
-    EXPECT_EQ(c.mask, maskOf(c.members)) << c.name;
+  for (const Category* c : all) {
+    ASSERT_TRUE(expected.count(c->name)) << c->name;
+    EXPECT_EQ(membersText(*c), expected[c->name]) << c->name;
+    EXPECT_EQ(c->mask, maskOf(c->members)) << c->name;
   }
-  for (std::size_t i = 0; i + 12 < all.size(); ++i) EXPECT_EQ(all[i].name, kPublished[i].name);
+  for (std::size_t i = 0; i + 12 < all.size(); ++i) EXPECT_EQ(all[i]->name, kPublished[i].name);
 }
 
-TEST(CategoryTable, EveryNumberIsInExactlyOneCategoryOfEachPartitioningFamily) {
+TEST(CategoryTable, EveryNumberIsInExactlyOneCategoryOfEachPartitioningFamilyInEveryYear) {
   using F = CategoryFamily;
-  for (F family : {F::Tail, F::SumTail, F::DigitSum, F::Head, F::HalfHead, F::Segment, F::Wave, F::HalfWave,
-                   F::ElementByNumber, F::ElementByZodiac, F::Zodiac}) {
-    for (Number n = 1; n <= kNumberCount; ++n) {
-      int owners = 0;
-      for (const auto& c : CategoryTable::get().all())
-        if (c.family == family && c.contains(n)) ++owners;
-      EXPECT_EQ(owners, 1) << "family " << static_cast<int>(family) << " number " << n;
+  for (int year : {1900, 1901, 2015, 2026, 2099}) {
+    const auto& t = CategoryTable::ofYear(year);
+    EXPECT_EQ(t.all().size(), 144u) << year;
+    for (F family : {F::Tail, F::SumTail, F::DigitSum, F::Head, F::HalfHead, F::Segment, F::Wave, F::HalfWave,
+                     F::ElementByNumber, F::ElementByZodiac, F::Zodiac}) {
+      for (Number n = 1; n <= kNumberCount; ++n) {
+        int owners = 0;
+        for (const Category* c : t.all())
+          if (c->family == family && c->contains(n)) ++owners;
+        EXPECT_EQ(owners, 1) << year << " family " << static_cast<int>(family) << " number " << n;
+      }
     }
   }
 }
 
+// The yearly families by the rules: slot 01 carries the year's animal and the
+// others run backwards; Number n has the 纳音 of the year Y - n + 1.
+TEST(CategoryTable, TheYearDecidesTheZodiacsAndTheElements) {
+  struct Case {
+    int year;
+    const char* name;
+    const char* members;
+  } cases[] = {
+      {2026, "马", "01 13 25 37 49"},
+      {2026, "羊", "12 24 36 48"},
+      {2026, "蛇", "02 14 26 38"},
+      {2026, "01肖", "01 13 25 37 49"},
+      {2026, "金号", "04 05 12 13 26 27 34 35 42 43"},
+      {2026, "水号", "01 14 15 22 23 30 31 44 45"},
+      {2026, "火肖", "01 02 13 14 25 26 37 38 49"},  // 蛇 马
+      {2026, "家畜", "01 06 08 09 10 12 13 18 20 21 22 24 25 30 32 33 34 36 37 42 44 45 46 48 49"},
+      {1901, "牛", "01 13 25 37 49"},
+      {1901, "土号", "01 02 15 16 23 24 31 32 45 46"},
+      {2099, "羊", "01 13 25 37 49"},
+      {2099, "火号", "01 02 15 16 23 24 31 32 45 46"},
+      {2015, "羊", "01 13 25 37 49"},
+      {2015, "金号", "01 02 15 16 23 24 31 32 45 46"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(listText(CategoryTable::ofYear(c.year).at(c.name).members), c.members)
+      << c.year << " " << c.name;
+}
+
+TEST(CategoryTable, YearsShareTheFamiliesThatDoNotChange) {
+  const auto& a = CategoryTable::ofYear(2015);
+  const auto& b = CategoryTable::ofYear(2026);
+  EXPECT_EQ(&a, &CategoryTable::ofYear(2015));
+  EXPECT_EQ(a.year(), 2015);
+  for (const char* name : {"红波", "0尾", "4头", "东码", "7余6"}) EXPECT_EQ(&a.at(name), &b.at(name)) << name;
+  for (const char* name : {"马", "金号", "家畜"}) EXPECT_NE(a.at(name).mask, b.at(name).mask) << name;
+  EXPECT_EQ(*fixedAnimalsOf("家畜"), b.at("家畜").animals);
+  EXPECT_EQ(fixedAnimalsOf("红波"), nullptr);
+}
+
 TEST(CategoryTable, PairsAndTheCompassSplitTheBoard) {
-  const auto& t = CategoryTable::get();
+  const auto& t = CategoryTable::ofYear(2015);
   const NumberMask all = maskOf(numbersIn(~NumberMask{0}));
   const std::vector<std::vector<const char*>> partitions = {
       {"东码", "南码", "西码", "北码"}, {"前落码", "后落码"}, {"内围码", "外围码"}, {"楼上码", "楼下码"},
@@ -220,10 +262,10 @@ TEST(CategoryTable, PairsAndTheCompassSplitTheBoard) {
 TEST(CategoryTable, SlotsAndElementsFollowTheYear) {
   const char* slots2015[] = {"羊", "马", "蛇", "龙", "兔", "虎", "牛", "鼠", "猪", "狗", "鸡", "猴"};
   for (int slot = 1; slot <= 12; ++slot) {
-    EXPECT_EQ(animalOfSlot(slot), slots2015[slot - 1]);
-    EXPECT_EQ(slotOfAnimal(slots2015[slot - 1]), slot);
+    EXPECT_EQ(animalOfSlotInYear(slot, 2015), slots2015[slot - 1]);
+    EXPECT_EQ(slotOfAnimalInYear(slots2015[slot - 1], 2015), slot);
   }
-  EXPECT_EQ(slotOfAnimal("龍"), 0);
+  EXPECT_EQ(slotOfAnimalInYear("龍", 2015), 0);
   EXPECT_EQ(numbersOfSlot(1).size(), 5u);
   for (int slot = 2; slot <= 12; ++slot) EXPECT_EQ(numbersOfSlot(slot).size(), 4u);
   // A year earlier every animal moves one slot on: 2014 was 马.
@@ -242,12 +284,12 @@ TEST(CategoryTable, SlotsAndElementsFollowTheYear) {
 }
 
 TEST(CategoryTable, EdgeNumbers) {
-  const auto& t = CategoryTable::get();
+  const auto& t = CategoryTable::ofYear(2015);
   for (const char* name : {"羊", "13合", "9尾", "3合尾", "4头", "7段", "大", "单", "大单", "大尾", "合大", "合单",
                            "绿波", "绿单", "水号", "北码"})
     EXPECT_TRUE(t.at(name).contains(49)) << name;
   EXPECT_EQ(waveOf(49), "绿");
-  EXPECT_EQ(elementOf(49), "水");
+  EXPECT_EQ(elementOfNumberInYear(49, 2015), "水");
   EXPECT_TRUE(t.at("大").contains(25));
   EXPECT_TRUE(t.at("小").contains(24));
   EXPECT_TRUE(t.at("合大").contains(7));
@@ -258,7 +300,7 @@ TEST(CategoryTable, EdgeNumbers) {
 }
 
 TEST(CategoryTable, PerUseNamesResolveToTheSameEntry) {
-  const auto& t = CategoryTable::get();
+  const auto& t = CategoryTable::ofYear(2015);
   const std::pair<const char*, const char*> aliases[] = {
       {"1合", "01合"},   {"13合", "13合"},          {"红", "红波"},   {"绿", "绿波"},
       {"金", "金号"},    {"0头（一门）", "0头"},    {"东　码", "东码"}, {"01肖", "羊"},

@@ -13,7 +13,7 @@ namespace {
 TEST(FilterTable, EveryFilterActsOnItsOwnKnownCategory) {
   std::set<std::string_view> names, categories;
   for (const FilterSpec& f : kFilters) {
-    EXPECT_NE(CategoryTable::get().find(f.category), nullptr) << f.objectName;
+    EXPECT_NE(CategoryTable::ofYear(2015).find(f.category), nullptr) << f.objectName;
     EXPECT_TRUE(names.insert(f.objectName).second) << "duplicate " << f.objectName;
     EXPECT_TRUE(categories.insert(f.category).second) << "two filters on " << f.category;
     EXPECT_TRUE(f.objectName.starts_with("A选择框_")) << f.objectName;
@@ -54,25 +54,28 @@ TEST(FilterTable, GroupBoxesHoldTheirFiltersInScreenOrder) {
 
 // A filter presses zodiac buttons exactly when its Category is a union of
 // whole slots from the zodiac families or the remainders by 3, 4 and 6; 单
-// and 双 are unions of slots too but leave the buttons alone.
+// and 双 are unions of slots too but leave the buttons alone. The slots of
+// the zodiac families move with the year.
 TEST(FilterTable, LinkedSlotsAreTheWholeSlotsOfZodiacBasedCategories) {
-  for (const FilterSpec& f : kFilters) {
-    const Category& c = CategoryTable::get().at(f.category);
-    const bool zodiacBased = c.family == CategoryFamily::ElementByZodiac || c.family == CategoryFamily::ZodiacGroup ||
-                             (c.family == CategoryFamily::Remainder && !c.name.starts_with("7"));
-    SlotMask expected = 0;
-    NumberMask covered = 0;
-    if (zodiacBased) {
-      for (int slot = 1; slot <= kSlotCount; ++slot) {
-        if ((maskOfSlot(slot) & ~c.mask) == 0) {
-          expected |= slotBit(slot);
-          covered |= maskOfSlot(slot);
-        }
-      }
-      EXPECT_EQ(covered, c.mask) << f.objectName << " is not made of whole slots";
+  for (int year : {2015, 2026}) {
+    const CategoryTable& table = CategoryTable::ofYear(year);
+    for (const FilterSpec& f : kFilters) {
+      const Category& c = table.at(f.category);
+      const bool zodiacBased = c.family == CategoryFamily::ElementByZodiac || c.family == CategoryFamily::ZodiacGroup ||
+                               (c.family == CategoryFamily::Remainder && !c.name.starts_with("7"));
+      EXPECT_EQ(f.pressesSlots, zodiacBased) << f.objectName;
+      NumberMask covered = 0;
+      for (int slot = 1; slot <= kSlotCount; ++slot)
+        if ((linkedSlots(f, table) & slotBit(slot)) != 0) covered |= maskOfSlot(slot);
+      EXPECT_EQ(covered, zodiacBased ? c.mask : 0) << year << " " << f.objectName;
     }
-    EXPECT_EQ(f.linkedSlots, expected) << f.objectName;
   }
+  // 2015: 天肖 (牛 兔 龙 马 猴 猪) presses 肖02 04 05 07 09 12; 2026: 马 is in slot 01.
+  const auto tian = *findFilter("A选择框_天肖");
+  EXPECT_EQ(linkedSlots(kFilters[tian], CategoryTable::ofYear(2015)),
+            slotBit(2) | slotBit(4) | slotBit(5) | slotBit(7) | slotBit(9) | slotBit(12));
+  EXPECT_EQ(linkedSlots(kFilters[tian], CategoryTable::ofYear(2026)),
+            slotBit(1) | slotBit(4) | slotBit(6) | slotBit(8) | slotBit(11) | slotBit(3));
 }
 
 TEST(FilterTable, CaptionsOfPatternedBoxes) {

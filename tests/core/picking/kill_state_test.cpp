@@ -41,7 +41,7 @@ std::string downText(const KillState& s) {
 
 constexpr NumberMask kAllNumbers = ((NumberMask{1} << 50) - 1) & ~NumberMask{1};
 
-std::string membersOf(std::string_view category) { return listText(CategoryTable::get().at(category).members); }
+std::string membersOf(std::string_view category) { return listText(CategoryTable::ofYear(2015).at(category).members); }
 
 TEST(KillState, ClickRoads) {
   struct Case {
@@ -97,7 +97,7 @@ TEST(KillState, ClickRoads) {
        49},
   };
   for (const Case& c : cases) {
-    KillState s;
+    KillState s(2015);
     for (const auto& step : c.steps) click(s, step);
     EXPECT_EQ(killedText(s), c.killed) << c.road;
     EXPECT_EQ(downText(s), c.down) << c.road;
@@ -107,7 +107,7 @@ TEST(KillState, ClickRoads) {
 }
 
 TEST(KillState, ResetUnchecksEveryFilter) {
-  KillState s;
+  KillState s(2015);
   for (std::size_t i = 0; i < kFilterCount; i += 7) s.clickFilter(i);
   s.reset();
   for (std::size_t i = 0; i < kFilterCount; ++i) EXPECT_FALSE(s.isChecked(i)) << kFilters[i].objectName;
@@ -120,37 +120,59 @@ TEST(KillState, ResetUnchecksEveryFilter) {
 TEST(KillState, UncheckingALinkedFilterRaisesExactlyItsSlots) {
   for (std::size_t i = 0; i < kFilterCount; ++i) {
     const FilterSpec& f = kFilters[i];
-    if (f.linkedSlots == 0) continue;
-    KillState s;
+    if (linkedSlots(f, CategoryTable::ofYear(2015)) == 0) continue;
+    KillState s(2015);
     for (int slot = 1; slot <= kSlotCount; ++slot) s.clickZodiac(slot);
     s.clickFilter(i);
     s.clickFilter(i);
     EXPECT_FALSE(s.isChecked(i));
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-      const bool own = (f.linkedSlots & slotBit(slot)) != 0;
+      const bool own = (linkedSlots(f, CategoryTable::ofYear(2015)) & slotBit(slot)) != 0;
       EXPECT_EQ(s.isDown(slot), !own) << f.objectName << " slot " << slot;
       EXPECT_EQ(s.pointerOverCaptionColour(slot), own ? kCaptionColourUp : kCaptionColourDown)
           << f.objectName << " slot " << slot;
     }
-    EXPECT_EQ(s.killedMask(), kAllNumbers & ~CategoryTable::get().at(f.category).mask)
+    EXPECT_EQ(s.killedMask(), kAllNumbers & ~CategoryTable::ofYear(2015).at(f.category).mask)
         << f.objectName;
   }
 }
 
 TEST(KillState, ZodiacClickFollowsTheButtonsNewState) {
-  KillState s;
+  KillState s(2015);
   s.clickZodiac(1);
   EXPECT_TRUE(s.isDown(1));
   EXPECT_EQ(s.pointerOverCaptionColour(1), kCaptionColourDown);
   EXPECT_EQ(killedText(s), "01 13 25 37 49");
   EXPECT_EQ(s.remainingCount(), 44);
   // A button pressed by a filter goes up on its next click.
-  KillState t;
+  KillState t(2015);
   t.clickFilter(*findFilter("A选择框_土肖"));
   t.clickZodiac(4);
   EXPECT_FALSE(t.isDown(4));
   EXPECT_EQ(t.pointerOverCaptionColour(4), kCaptionColourUp);
   EXPECT_EQ(killedText(t), "01 07 10 13 19 22 25 31 34 37 43 46 49");
+}
+
+// A checked filter takes its members and buttons in the new year; a Number
+// killed by hand stays killed.
+TEST(KillState, ANewYearMovesTheKillsOfCheckedFilters) {
+  KillState s(2015);
+  s.clickFilter(*findFilter("A选择框_火肖"));  // 蛇 马
+  s.clickNumber(7);
+  EXPECT_EQ(killedText(s), "02 03 07 14 15 26 27 38 39");
+  EXPECT_EQ(downText(s), "02 03");
+  s.setYear(2026);
+  EXPECT_EQ(s.year(), 2026);
+  EXPECT_EQ(killedText(s), "01 02 07 13 14 25 26 37 38 49");
+  EXPECT_EQ(downText(s), "01 02");
+  EXPECT_TRUE(s.isChecked(*findFilter("A选择框_火肖")));
+  s.setYear(2015);
+  EXPECT_EQ(killedText(s), "02 03 07 14 15 26 27 38 39");
+  // Unchecked in the new year, it restores the new year's members.
+  s.setYear(2026);
+  s.clickFilter(*findFilter("A选择框_火肖"));
+  EXPECT_EQ(killedText(s), "07");
+  EXPECT_EQ(downText(s), "");
 }
 
 }  // namespace

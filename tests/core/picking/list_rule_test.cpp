@@ -60,7 +60,7 @@ TEST(ListRule, TheFourModeRows) {
       {"", ListMode::Keep, true, "01 02 03"},
   };
   for (const Case& c : cases) {
-    KillState s;
+    KillState s(2015);
     for (Number n : {1, 2, 3}) s.kill(n);
     applyList(s, c.text, c.mode, c.accumulate);
     EXPECT_EQ(killedText(s), c.killed) << c.text << " mode " << static_cast<int>(c.mode) << " accumulate "
@@ -69,7 +69,7 @@ TEST(ListRule, TheFourModeRows) {
 }
 
 TEST(ListRule, LeavesFiltersAndZodiacButtonsAlone) {
-  KillState s;
+  KillState s(2015);
   const auto red = *findFilter("A选择框_红波");
   const auto earth = *findFilter("A选择框_土肖");
   s.clickFilter(red);

@@ -130,7 +130,8 @@ TEST(SpecialCounts, AnUnknownRecordedAnimalOrElementIsADrawWithoutThatValue) {
 }
 
 // Expected counts over the six draws: the share of the 49 numbers that show
-// the value, or an even share for the attributes recorded per year.
+// the value; for the attributes recorded per year, the share in the table of
+// the draw's lottery year (2015-02-08 is still in 2014, a 马 year).
 TEST(SpecialCounts, ExpectedCountsFollowTheShareOfNumbers) {
   struct Case {
     SpecialAttribute attribute;
@@ -142,8 +143,8 @@ TEST(SpecialCounts, ExpectedCountsFollowTheShareOfNumbers) {
       {SpecialAttribute::Wave, 2, 16},      {SpecialAttribute::Head, 0, 9},   // 01..09
       {SpecialAttribute::Head, 4, 10},      {SpecialAttribute::Tail, 0, 4},   // 10 20 30 40
       {SpecialAttribute::Parity, 0, 25},    {SpecialAttribute::Size, 1, 24},  // 小: 01..24
-      {SpecialAttribute::Zodiac, 3, 49.0 / 12}, {SpecialAttribute::Domestic, 1, 24.5},
-      {SpecialAttribute::Element, 4, 9.8},
+      {SpecialAttribute::Zodiac, 3, 4},     {SpecialAttribute::Zodiac, 6, 5},  // 兔; 马 in slot 01
+      {SpecialAttribute::Domestic, 1, 24},  {SpecialAttribute::Element, 4, 10},  // 野兽; 土号 of 2014
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(attributeName(c.attribute));
@@ -155,6 +156,11 @@ TEST(SpecialCounts, ExpectedCountsFollowTheShareOfNumbers) {
     EXPECT_NEAR(total, 6, 1e-9);
   }
   EXPECT_EQ(expectedCounts(drawValues({}, SpecialAttribute::Wave, 0)), (std::vector<double>{0, 0, 0}));
+
+  // One draw on each side of 2026-02-17: 马 holds four numbers, then five.
+  const RecordLines turn = {*utf8ToGb18030("2026010 20260215 01 12 23 34 45 06 07 马 金"),
+                            *utf8ToGb18030("2026011 20260218 01 12 23 34 45 06 07 马 金")};
+  EXPECT_NEAR(expectedCounts(drawValues(turn, SpecialAttribute::Zodiac, 0))[6], (4.0 + 5.0) / 49, 1e-9);
 }
 
 TEST(SpecialCounts, NoDrawsGiveZeroes) {

@@ -40,7 +40,7 @@ inline std::string literalBaseText(const std::string& input, bool brackets) {
 inline std::string reportFamilyByFamily(const std::string& input, bool brackets) {
   const std::string base = literalBaseText(input, brackets);
   std::string report;
-  for (const auto& family : statisticsFamilies()) report += sectionOfFamily(family, base).text;
+  for (const auto& family : statisticsFamilies()) report += sectionOfFamily(family, base, 2015).text;
   return report;
 }
 

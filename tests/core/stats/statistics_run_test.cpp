@@ -32,7 +32,7 @@ std::string repeated(const std::string& s, int times) {
 }
 
 TEST(Statistics, WorkedExampleByteForByte) {
-  EXPECT_EQ(runStatistics(kWorkedExampleInput, false), kWorkedExampleReport);
+  EXPECT_EQ(runStatistics(kWorkedExampleInput, false, 2015), kWorkedExampleReport);
 }
 
 TEST(Statistics, NothingToCountLeavesTheNumberSectionAlone) {
@@ -40,7 +40,7 @@ TEST(Statistics, NothingToCountLeavesTheNumberSectionAlone) {
   for (int n = 1; n <= 49; ++n) numbers += (n < 10 ? "0" : "") + std::to_string(n) + " ";
   const std::string expected = "【综合统计】(总次数:０次)\r\n〖００次〗" + numbers + " (共４９码)\r\n";
   for (const char* input : {"", "hello, 世界\r\n", "5 6 7 00 50 99", "【06】"}) {
-    EXPECT_EQ(runStatistics(input, true), expected) << input;
+    EXPECT_EQ(runStatistics(input, true, 2015), expected) << input;
   }
 }
 
@@ -90,7 +90,7 @@ TEST(Statistics, SectionsShowWhatEachFamilyCounts) {
       {"\xE7红双\xBA\xA2双", false, "单双统计", "〖０１次〗双 "},
   };
   for (const auto& c : cases) {
-    const std::string section = sectionOf(runStatistics(c.input, c.brackets), c.title);
+    const std::string section = sectionOf(runStatistics(c.input, c.brackets, 2015), c.title);
     if (c.line.empty()) {
       EXPECT_EQ(section, "") << c.input << " / " << c.title;
     } else {
@@ -122,7 +122,7 @@ TEST(Statistics, CountingPieceByPieceEqualsCountingTheWholeText) {
   }
   for (const auto& input : inputs) {
     for (bool brackets : {false, true}) {
-      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << input;
+      ASSERT_EQ(runStatistics(input, brackets, 2015), reportFamilyByFamily(input, brackets)) << input;
     }
   }
 }
@@ -140,13 +140,13 @@ TEST(Statistics, TipTextGivesTheReportOfTheLiteralRules) {
   };
   for (const auto& input : joins) {
     for (bool brackets : {false, true}) {
-      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << input;
+      ASSERT_EQ(runStatistics(input, brackets, 2015), reportFamilyByFamily(input, brackets)) << input;
     }
   }
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     const std::string input = TipTextGenerator(seed).text(1500 + seed * 50);
     for (bool brackets : {false, true}) {
-      ASSERT_EQ(runStatistics(input, brackets), reportFamilyByFamily(input, brackets)) << "seed " << seed;
+      ASSERT_EQ(runStatistics(input, brackets, 2015), reportFamilyByFamily(input, brackets)) << "seed " << seed;
     }
   }
 }

@@ -14,7 +14,7 @@ const std::string kOpen = "<font color=#0000FF>";
 const std::string kClose = "</font><br><hr color=red><br>" + std::string(site::kContactLine);
 
 std::string bodyOf(std::string_view objectName) {
-  const Tooltip* t = findTooltip(objectName);
+  const Tooltip* t = findTooltip(objectName, 2015);
   if (!t) return "<none>";
   if (!t->text.starts_with(kOpen) || !t->text.ends_with(kClose)) return "<bad frame>";
   return t->text.substr(kOpen.size(), t->text.size() - kOpen.size() - kClose.size());
@@ -54,11 +54,11 @@ TEST(Tooltips, Bodies) {
 
 TEST(Tooltips, TargetsAreTheFiltersTheStatisticsButtonsAndTwoHelpBoxes) {
   std::set<std::string> names;
-  for (const Tooltip& t : tooltips()) EXPECT_TRUE(names.insert(t.objectName).second) << t.objectName;
+  for (const Tooltip& t : tooltips(2015)) EXPECT_TRUE(names.insert(t.objectName).second) << t.objectName;
   EXPECT_EQ(names.size(), 249u);
   for (std::size_t i = 0; i < kFilterCount; ++i) EXPECT_TRUE(names.count(std::string(kFilters[i].objectName)));
   for (std::string_view none : {"肖01", "H01", "A选择框_累计", "T按钮_红", "T按钮_01合", "T按钮_金肖", "T按钮_东码"})
-    EXPECT_EQ(findTooltip(none), nullptr) << none;
+    EXPECT_EQ(findTooltip(none, 2015), nullptr) << none;
   const std::string query = bodyOf("G编辑框_数据");
   EXPECT_TRUE(query.starts_with("此处可以查询往期平码、特码、期数、日期、年份：<br><br><br>(1).查询平码"));
   EXPECT_NE(query.find("<br>              如‘p106’"), std::string::npos);
@@ -70,7 +70,7 @@ TEST(Tooltips, TargetsAreTheFiltersTheStatisticsButtonsAndTwoHelpBoxes) {
 // Every body with a count keeps at least one space between the list and
 // the count: a Category without a column width would run them together.
 TEST(Tooltips, CountsNeverTouchTheList) {
-  for (const Tooltip& t : tooltips()) {
+  for (const Tooltip& t : tooltips(2015)) {
     const std::string body = bodyOf(t.objectName);
     const auto count = body.find("码)");
     if (count == std::string::npos) continue;
@@ -78,6 +78,18 @@ TEST(Tooltips, CountsNeverTouchTheList) {
     ASSERT_NE(open, std::string::npos) << t.objectName;
     EXPECT_EQ(body[open - 1], ' ') << t.objectName;
   }
+}
+
+// The filters of the zodiac families list the Numbers of the tooltip's year.
+TEST(Tooltips, ZodiacFamiliesFollowTheYear) {
+  const auto body = [](std::string_view name, int year) {
+    const Tooltip* t = findTooltip(name, year);
+    return t ? t->text : std::string();
+  };
+  EXPECT_NE(body("A选择框_金号", 2015).find("01 02 15 16 23 24 31 32 45 46"), std::string::npos);
+  EXPECT_NE(body("A选择框_金号", 2026).find("04 05 12 13 26 27 34 35 42 43"), std::string::npos);
+  EXPECT_NE(body("T按钮_马", 2026).find("01 13 25 37 49"), std::string::npos);
+  EXPECT_EQ(body("A选择框_红波", 2015), body("A选择框_红波", 2026));
 }
 
 }  // namespace
