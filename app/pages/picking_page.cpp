@@ -90,13 +90,7 @@ PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), s
   QFont pageFont = font();
   pageFont.setPixelSize(12);
   setFont(pageFont);
-  // Five filters share 220 pixels in some rows and two rows share 50 in
-  // others: the standard look's large box and wide gap between box and
-  // caption would run one caption into the next box and the last row into
-  // the frame. Every look gets the schemes' small box; the toolkit still
-  // draws it in the standard look.
-  setStyleSheet(QStringLiteral(
-      "QGroupBox > QCheckBox { spacing: 2px; } QGroupBox > QCheckBox::indicator { width: 11px; height: 11px; }"));
+  followLook();
   buildBoard();
   buildFilters();
   buildListGroup();
@@ -222,10 +216,33 @@ void PickingPage::layFilters() {
   for (const auto& [where, cells] : filterRows_) placeFilterRow(cells, where.first, where.second);
 }
 
+// Five filters share 220 pixels in some rows and two rows share 50 in
+// others: the standard look's large box and wide gap between box and caption
+// would run one caption into the next box, so every look gets the schemes'
+// small box (the toolkit still draws it in the standard look). The standard
+// look also puts a group's caption above its frame and keeps a margin inside
+// it, which leaves a group of 50 pixels room for one row of boxes, not two:
+// there the groups get the schemes' frame too, in the toolkit's colours, with
+// the caption on its top line.
+void PickingPage::followLook() {
+  QString sheet = QStringLiteral(
+      "QGroupBox > QCheckBox { spacing: 2px; } QGroupBox > QCheckBox::indicator { width: 11px; height: 11px; }");
+  if (window()->styleSheet().isEmpty())
+    sheet += QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 4px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        "QGroupBox[covering=\"true\"] { background: palette(window); }");
+  if (styleSheet() != sheet) setStyleSheet(sheet);
+}
+
 // The looks measure check boxes and group-box captions differently, so the
 // rows are laid again once every control has its new look.
 void PickingPage::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::StyleChange) QMetaObject::invokeMethod(this, &PickingPage::layFilters, Qt::QueuedConnection);
+  if (event->type() == QEvent::StyleChange)
+    QMetaObject::invokeMethod(this, [this] {
+      followLook();
+      layFilters();
+    }, Qt::QueuedConnection);
   QWidget::changeEvent(event);
 }
 
@@ -291,8 +308,7 @@ void PickingPage::setListBoxGrown(bool grown) {
   listGroup_->resize(listGroup_->width(), grown ? kListGroupGrownHeight : kListGroupHeight);
   listBox_->resize(listBox_->width(), grown ? kListBoxGrownHeight : kListBoxHeight);
   // Grown, it covers the filter groups below it, opaque in every look so that
-  // they do not seem live; the colour schemes fill a covering box with their face.
-  listGroup_->setAutoFillBackground(grown);
+  // they do not seem live: every look's sheet fills a covering group box.
   listGroup_->setProperty("covering", grown);
   listGroup_->style()->unpolish(listGroup_);
   listGroup_->style()->polish(listGroup_);

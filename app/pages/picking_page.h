@@ -56,6 +56,7 @@ class PickingPage : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void followLook();
   void buildBoard();
   void buildFilters();
   void buildListGroup();

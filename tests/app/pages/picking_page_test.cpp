@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "app/widgets/chinese_font.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/zodiac_button.h"
@@ -41,8 +42,9 @@ int inkRight(const QWidget* cell) {
   return label->x() + label->fontMetrics().horizontalAdvance(label->text());
 }
 
-// Every filter row below its group's caption and inside its frame, and no
-// caption running into the next box.
+// Every filter row below its group's caption and inside its frame, each box
+// whole in the group's contents and clear of the next row, and no caption
+// running into the next box.
 void expectFiltersClear(const AppFixture& app, const QString& look) {
   for (QGroupBox* group : app.find("A分组框2")->parentWidget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
     if (group->objectName() == "A分组框16") continue;
@@ -57,8 +59,12 @@ void expectFiltersClear(const AppFixture& app, const QString& look) {
     for (QWidget* cell : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       QVERIFY2(cell->y() > captionBottom, qPrintable(where + " caption over " + cell->objectName()));
       QVERIFY2(cell->geometry().bottom() <= group->height() - 2, qPrintable(where + " frame across " + cell->objectName()));
+      QVERIFY2(group->contentsRect().contains(cell->geometry()), qPrintable(where + " cuts " + cell->objectName()));
       rows[cell->y()][cell->x()] = cell;
     }
+    for (auto row = rows.begin(); std::next(row) != rows.end(); ++row)
+      QVERIFY2(row.value().first()->geometry().bottom() < std::next(row).key(),
+               qPrintable(where + " rows overlap at " + row.value().first()->objectName()));
     for (const auto& row : rows) {
       const QList<QWidget*> cells = row.values();
       for (int i = 0; i + 1 < cells.size(); ++i)
@@ -206,6 +212,9 @@ class PickingPageTest : public QObject {
   // The standard look puts the captions above the frames and draws wider
   // check boxes than the colour schemes; every look must stay clear.
   void theFiltersAreClearInEveryLook() {
+    // The program's own face: its captions are taller than the test
+    // platform's default and take more of each group box.
+    useChineseSansFont(*qApp);
     AppFixture app(QStringLiteral("[软件设置参数]\r\n风格=标准\r\n"));
     expectFiltersClear(app, "标准");
     app.click("图形按钮8_软件设置");
