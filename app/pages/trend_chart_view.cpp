@@ -200,12 +200,15 @@ bool TrendChartView::eventFilter(QObject* watched, QEvent* event) {
 
 QImage TrendChartView::chartPicture() const {
   const qreal ratio = std::max<qreal>(2, devicePixelRatioF());
-  QImage picture(chartView_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QSize shown = chartView_->viewport()->size();
+  QImage picture(shown * ratio, QImage::Format_ARGB32_Premultiplied);
   picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  chartView_->render(&painter);
+  // Without a target the view fills the picture's pixels, which the painter
+  // then enlarges by the ratio once more: only the top-left corner would show.
+  chartView_->render(&painter, QRectF(QPointF(0, 0), QSizeF(shown)));
   return picture;
 }
 

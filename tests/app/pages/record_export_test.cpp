@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QtCharts/QChartView>
+#include <algorithm>
 
+#include "app/pages/hot_cold_colours.h"
 #include "app/pages/omission_model.h"
 #include "app/pages/record_export.h"
 #include "app/pages/record_grid_model.h"
@@ -51,6 +53,14 @@ Table shownTable(const QAbstractItemModel* model) {
     rows << cells;
   }
   return rows;
+}
+
+// The fill of a hot or a cold bar; their darker borders are not.
+bool isBarColour(const QColor& c) {
+  for (const QColor& bar : {hotColour(), coldColour()})
+    if (std::abs(c.red() - bar.red()) + std::abs(c.green() - bar.green()) + std::abs(c.blue() - bar.blue()) < 24)
+      return true;
+  return false;
 }
 
 struct ExportFixture {
@@ -130,7 +140,20 @@ class RecordExportTest : public QObject {
     QCOMPARE(f.message(), QStringLiteral("导出成功！^_^"));
     const QImage picture = QImage::fromData(f.read("chart.png"), "PNG");
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), f.page->trendChart()->chartView()->size() * 2);
+    QChartView* view = f.page->trendChart()->chartView();
+    QCOMPARE(picture.size(), view->viewport()->size() * 2);
+    // The whole chart as seen: along the foot of the plot every value that
+    // came stands as a bar of its own, from the first to the last.
+    const int foot = int(view->chart()->plotArea().bottom() - 2) * 2;
+    int bars = 0;
+    bool inBar = false;
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool bar = isBarColour(picture.pixelColor(x, foot));
+      bars += bar && !inBar;
+      inBar = bar;
+    }
+    const SpecialTally& tally = f.page->trendChart()->omissionModel()->tally();
+    QCOMPARE(bars, int(std::count_if(tally.counts.begin(), tally.counts.end(), [](int n) { return n > 0; })));
   }
 
   void aFailedWriteSaysSoAndLeavesNoFile_data() {
