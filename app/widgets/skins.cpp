@@ -21,6 +21,9 @@ constexpr std::array<Scheme, 3> kSchemes = {{
 
 // A group box whose "covering" property is set lies over other controls and
 // is filled with the face colour instead of letting them show through.
+// The toolkit draws the boxes of check boxes and radio buttons, with their
+// tick and dot in the scheme's text colour. Disabled controls of every
+// scheme turn the same grey, after the rules they override.
 constexpr const char* kTemplate = R"(
 QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1);
   border: 1px solid %2; border-radius: 3px; color: %4; padding: 2px 6px; }
@@ -30,12 +33,11 @@ QGroupBox { border: 1px solid %2; border-radius: 4px; margin-top: 7px; color: %4
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
 QGroupBox[covering="true"] { background: %1; }
 QCheckBox, QRadioButton { color: %4; spacing: 3px; }
-QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px;
-  border: 1px solid %2; background: white; }
-QRadioButton::indicator { border-radius: 6px; }
-QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: %3; border-color: %3; }
 QPlainTextEdit, QTextEdit { border: 1px solid %2; background: white; color: %4;
   selection-background-color: %3; }
+QPushButton:disabled { background: #f0f0f0; border-color: #c8c8c8; color: #a0a0a0; }
+QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled,
+QPlainTextEdit:disabled, QTextEdit:disabled { color: #a0a0a0; }
 QMenu { background: white; border: 1px solid %2; }
 QMenu::item:selected { background: %3; color: white; }
 QToolTip { border: 1px solid %2; background: %1; }
