@@ -358,21 +358,28 @@ void MainWindow::paintEvent(QPaintEvent*) {
   }
 }
 
-// No title bar: the background itself moves the window.
+// No title bar: the background itself moves the window, from a press of the
+// left button to its release. The window follows the pointer itself: asked
+// to move it, an X11 window manager that gets the request after a quick
+// click's release keeps the window on the pointer until the next click.
+// Only Wayland, where a window cannot move itself, leaves the move to the
+// compositor, which ties it to the press.
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  dragging_ = true;
   dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+  dragging_ = !(QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle() &&
+                windowHandle()->startSystemMove());
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  // A release that went elsewhere ends the drag at the first move without the button.
+  dragging_ = dragging_ && event->buttons().testFlag(Qt::LeftButton);
   if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
   QWidget::mouseMoveEvent(event);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-  dragging_ = false;
+  if (event->button() == Qt::LeftButton) dragging_ = false;
   QWidget::mouseReleaseEvent(event);
 }
 
