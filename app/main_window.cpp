@@ -23,6 +23,7 @@
 #include "app/pages/settings_page.h"
 #include "app/pages/statistics_page.h"
 #include "app/widgets/skins.h"
+#include "app/widgets/text_selection.h"
 #include "app/widgets/tooltip_html.h"
 #include "app/window_placement.h"
 #include "core/site.h"
@@ -340,9 +341,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+// Esc is the window's close key wherever the focus is, unless a text box
+// takes it to drop its selection; open pop-ups take it before it gets here.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!dropTextSelection(focusWidget())) close();
     return;
   }
   QWidget::keyPressEvent(event);

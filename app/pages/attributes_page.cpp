@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/widgets/read_only_text.h"
 #include "app/widgets/text_lines.h"
 #include "core/numbers/attributes_text.h"
 
@@ -13,7 +14,7 @@ AttributesPage::AttributesPage(int year, QWidget* parent) : QWidget(parent) {
   text_ = text;
   setYear(year);
   text->setObjectName("E编辑框");
-  text->setReadOnly(true);
+  makeReadOnly(text);
   // The text pads its columns counting a Chinese character as two ASCII
   // ones; only a monospaced CJK face draws it that way, and wrapping would
   // break the columns.

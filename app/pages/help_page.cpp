@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "app/widgets/opened_web_pages.h"
+#include "app/widgets/read_only_text.h"
 #include "app/widgets/web_view.h"
 
 // The help text is compiled into the app library, whose resources are only
@@ -29,7 +30,7 @@ HelpPage::HelpPage(SettingsFile settings, OpenedWebPages& opened, std::function<
   text_ = new QPlainTextEdit(helpText(), this);
   text_->setObjectName("I编辑框_帮助");
   text_->setGeometry(kPlace);
-  text_->setReadOnly(true);
+  makeReadOnly(text_);
 }
 
 void HelpPage::open() {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/widgets/placed.h"
+#include "app/widgets/read_only_text.h"
 #include "core/version/version_file.h"
 #include "io/utf8_view.h"
 
@@ -35,7 +36,7 @@ UpdatePage::UpdatePage(const ProgramDir& dir, const QString& server, const Updat
   current_ = placed<QLabel>("Z标签_当前版本", {110, 64, 200, 22}, group);
   placed<QLabel>("Z标签3", {30, 92, 80, 22}, group, QStringLiteral("更新内容："));
   notes_ = placed<QPlainTextEdit>("Z编辑框_更新内容", {30, 118, 730, 300}, group);
-  notes_->setReadOnly(true);
+  makeReadOnly(notes_);
   bar_ = placed<QProgressBar>("Z进度条", {30, 432, 660, 22}, group);
   bar_->setRange(0, 100);
   bar_->setTextVisible(false);

@@ -5,7 +5,7 @@
 namespace zanpo::app {
 
 PictureButton::PictureButton(const QString& name, const QRect& place, Picture picture, QWidget* parent)
-    : QAbstractButton(parent), picture_(std::move(picture)) {
+    : KeyboardFocusButton(parent), picture_(std::move(picture)) {
   setObjectName(name);
   setGeometry(place);
   setMouseTracking(true);
@@ -29,21 +29,22 @@ QPixmap PictureButton::currentPicture() const { return picture_(look(), devicePi
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, currentPicture());
+  paintFocusMarker(painter);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
   emit pointerMoved();
-  QAbstractButton::mouseMoveEvent(event);
+  KeyboardFocusButton::mouseMoveEvent(event);
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {
   update();
-  QAbstractButton::enterEvent(event);
+  KeyboardFocusButton::enterEvent(event);
 }
 
 void PictureButton::leaveEvent(QEvent* event) {
   update();
-  QAbstractButton::leaveEvent(event);
+  KeyboardFocusButton::leaveEvent(event);
 }
 
 }  // namespace zanpo::app

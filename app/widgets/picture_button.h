@@ -2,14 +2,14 @@
 // A button that is nothing but a picture: the navigation, minimise, close
 // and number buttons. The picture is asked for at paint time, at the pixel
 // ratio of the screen the button is on.
-#include <QAbstractButton>
 #include <functional>
 
+#include "app/widgets/keyboard_focus_button.h"
 #include "app/widgets/pictures.h"
 
 namespace zanpo::app {
 
-class PictureButton : public QAbstractButton {
+class PictureButton : public KeyboardFocusButton {
   Q_OBJECT
  public:
   using Picture = std::function<QPixmap(ButtonLook look, qreal dpr)>;

@@ -8,7 +8,7 @@
 namespace zanpo::app {
 
 ZodiacButton::ZodiacButton(const QString& name, const QString& animal, QWidget* parent)
-    : QAbstractButton(parent) {
+    : KeyboardFocusButton(parent) {
   setObjectName(name);
   setText(animal);
   setCheckable(true);
@@ -39,6 +39,7 @@ void ZodiacButton::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(face, 4, 4);
   p.setPen(underMouse() ? hoverColour_ : QColor(Qt::black));
   p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
+  paintFocusMarker(p);
 }
 
 }  // namespace zanpo::app

@@ -1,11 +1,11 @@
 #pragma once
 // A two-state zodiac button: the animal in bold 20-pixel 黑体, drawn sunken
 // while down, in its pointer-over caption colour while the pointer is on it.
-#include <QAbstractButton>
+#include "app/widgets/keyboard_focus_button.h"
 
 namespace zanpo::app {
 
-class ZodiacButton : public QAbstractButton {
+class ZodiacButton : public KeyboardFocusButton {
   Q_OBJECT
  public:
   ZodiacButton(const QString& name, const QString& animal, QWidget* parent);

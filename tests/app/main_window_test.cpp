@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include "app_fixture.h"
 
@@ -67,6 +69,56 @@ class MainWindowTest : public QObject {
     for (const PointerEvent& e : events)
       send(window, {e.type, e.at - (window->pos() - start), e.held});
     QCOMPARE(window->pos() - start, moved);
+  }
+
+  // Esc closes the window from any control, unless a text box has a
+  // selection to drop or a pop-up is open: then that is all it does.
+  void escClosesUnlessASelectionOrAPopUpTakesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("a check box") << "图形按钮1_首页" << "A选择框_红波" << false;
+    QTest::newRow("a line without selection") << "图形按钮6_开奖记录" << "G编辑框_数据" << false;
+    QTest::newRow("a line with a selection") << "图形按钮6_开奖记录" << "G编辑框_数据" << true;
+    QTest::newRow("a spin box with a selection") << "图形按钮8_软件设置" << "F微调框_生肖年份" << true;
+    QTest::newRow("a text box with a selection") << "图形按钮2_统计器" << "T编辑框_统计内容框" << true;
+    QTest::newRow("a read-only text with a selection") << "图形按钮7_号码属性" << "E编辑框" << true;
+  }
+  void escClosesUnlessASelectionOrAPopUpTakesIt() {
+    QFETCH(QString, button);
+    QFETCH(QString, control);
+    QFETCH(bool, selected);
+    AppFixture app;
+    QApplication::setActiveWindow(app.window.get());
+    app.click(button);
+    QWidget* focus = app.find(control);
+    focus->setFocus();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focus)) {
+      if (box->toPlainText().isEmpty()) box->setPlainText("05 红");
+      if (selected) box->selectAll();
+    } else if (selected) {
+      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCOMPARE(app.window->isVisible(), selected);
+    if (!selected) return;
+    QVERIFY(focus->hasFocus());
+    // The selection is gone; the next Esc closes.
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!app.window->isVisible());
+  }
+
+  void escClosesAnOpenPopUpOnly() {
+    AppFixture app;
+    QApplication::setActiveWindow(app.window.get());
+    app.click("图形按钮6_开奖记录");
+    app.click("G按钮_走势图表");
+    auto* combo = app.find<QComboBox>("G组合框_统计项目");
+    combo->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(app.window->isVisible());
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "app/widgets/text_lines.h"
 #include "app_fixture.h"
@@ -19,6 +20,25 @@ class AttributesPageTest : public QObject {
     QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText(2015))));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->geometry(), text->parentWidget()->rect());
+  }
+
+  // Read-only, the text still answers the keys that move through it.
+  void ctrlEndAndCtrlHomeMoveThroughTheText() {
+    AppFixture app;
+    QApplication::setActiveWindow(app.window.get());
+    app.click("图形按钮7_号码属性");
+    auto* text = app.find<QPlainTextEdit>("E编辑框");
+    text->setFocus();
+    QScrollBar* bar = text->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(text->textCursor().atEnd());
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(text, Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(text->textCursor().hasSelection());
+    QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText(2015))));
   }
 
   // Each block pads its lists so that the "(N码)" counts start in one

@@ -121,6 +121,21 @@ class StatisticsPageTest : public QObject {
     QVERIFY(!input->textCursor().hasSelection());
   }
 
+  // Tab leaves the input box for the next control; Ctrl+Tab still types a tab.
+  void tabLeavesTheInputBoxAndCtrlTabTypesOne() {
+    AppFixture app;
+    openPage(app, QStringLiteral("05"));
+    auto* input = app.find<QPlainTextEdit>(kInput);
+    input->setFocus();
+    input->moveCursor(QTextCursor::End);
+    QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(input->toPlainText(), QStringLiteral("05\t"));
+    QVERIFY(input->hasFocus());
+    QTest::keyClick(input, Qt::Key_Tab);
+    QCOMPARE(input->toPlainText(), QStringLiteral("05\t"));
+    QVERIFY(!input->hasFocus());
+  }
+
   void aLongInputScrollsToWhatWasAppended() {
     AppFixture app;
     openPage(app, QStringLiteral("05 红\n").repeated(300));

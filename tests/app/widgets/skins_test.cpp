@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,18 @@ class SkinsTest : public QObject {
     look.control->setEnabled(false);
     const int disabled = darkest(look.control->grab().toImage());
     QVERIFY2(disabled >= enabled + 60, qPrintable(QStringLiteral("%1 against %2").arg(disabled).arg(enabled)));
+  }
+
+  void focusedButtonsAreMarkedInEveryLook_data() { addLooks({"button"}); }
+  void focusedButtonsAreMarkedInEveryLook() {
+    QFETCH(int, style);
+    QFETCH(QString, kind);
+    LookWindow look(style, kind);
+    QApplication::setActiveWindow(&look.window);
+    const QImage unfocused = look.control->grab().toImage();
+    QTest::keyClick(&look.window, Qt::Key_Tab);
+    QVERIFY(look.control->hasFocus());
+    QVERIFY(look.control->grab().toImage() != unfocused);
   }
 
   void ticksAndDotsShowInEveryLook_data() { addLooks({"check box", "radio button"}); }
