@@ -10,6 +10,8 @@ class OpenedWebPages {
  public:
   bool contains(const QString& marker) const { return text_.contains(marker); }
   void add(const QString& marker) { text_ += marker + QLatin1Char(' '); }
+  // A page whose views failed to load loads them again on its next opening.
+  void remove(const QString& marker) { text_.remove(marker + QLatin1Char(' ')); }
   const QString& text() const { return text_; }
 
  private:

@@ -23,7 +23,10 @@ WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent)
   setGeometry(place);
   const MakeWebContent make = webEngineModule();
   if (!make) return;
-  content_ = make(this, [this](const QUrl& url) { showNote(QStringLiteral("无法打开网页"), url.toDisplayString()); });
+  content_ = make(this, [this](const QUrl& url) {
+    showNote(QStringLiteral("无法打开网页"), url.toDisplayString());
+    emit loadFailed(url);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_->widget());

@@ -35,6 +35,10 @@ class WebView : public QWidget {
   QString title() const;
   QUrl url() const;
 
+ signals:
+  // A page could not be loaded; the view shows our short page instead.
+  void loadFailed(const QUrl& url);
+
  private:
   void showNote(const QString& headline, const QString& address);
 

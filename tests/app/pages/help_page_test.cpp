@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "app/pages/help_page.h"
@@ -23,14 +24,17 @@ struct HelpFixture {
   OpenedWebPages opened;
   HelpPage page;
 
-  HelpFixture() : page(settings(), opened, [this] { return online; }) {
+  explicit HelpFixture(bool serverDown = false)
+      : page(settings(serverDown ? downServer() : server.address()), opened, [this] { return online; }) {
     server.serve("/soft/help.html", Response::html("<title>web help</title>"));
     page.resize(790, 543);
     page.show();
   }
-  zanpo::SettingsFile settings() {
+  // A server that is down: a port nobody listens on any more.
+  static QString downServer() { return TestServer().address(); }
+  zanpo::SettingsFile settings(const QString& address) {
     zanpo::SettingsFile file(dir.filePath("Zanpo.ini"));
-    file.write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), server.address());
+    file.write(QStringLiteral("软件设置参数"), QStringLiteral("服务器"), address);
     return file;
   }
   // The control the user sees in the middle of the help area.
@@ -94,6 +98,28 @@ class HelpPageTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(pagesRequested(help.server), QStringList{"/soft/help.html"});
     QCOMPARE(help.opened.text(), QStringLiteral("帮助=开 "));
+  }
+
+  // Online, but the maker's server cannot be reached: the built-in help
+  // comes to the front, saying so, and the next opening tries again.
+  void anUnreachableWebHelpFallsBackToTheBuiltInHelp() {
+    HelpFixture help(true);
+    auto* text = help.page.findChild<QPlainTextEdit*>("I编辑框_帮助");
+    const QString builtIn = text->toPlainText();
+    help.online = true;
+    for (int opening = 0; opening < 2; ++opening) {
+      help.page.open();
+      // The failed load, then the view's own page saying so.
+      QSignalSpy loaded(engineOf(help.page.findChild<WebView*>()), &QWebEngineView::loadFinished);
+      QTRY_COMPARE_WITH_TIMEOUT(help.inFront(), text, kWebWaitMs);
+      QCOMPARE(text->toPlainText(), QStringLiteral("无法连接在线帮助，以下是本软件自带的帮助。\n\n") + builtIn);
+      QVERIFY(help.opened.text().isEmpty());
+      QTRY_VERIFY_WITH_TIMEOUT(loaded.size() == 2, kWebWaitMs);
+    }
+    help.online = false;
+    help.page.open();
+    QCOMPARE(help.inFront(), text);
+    QCOMPARE(text->toPlainText(), builtIn);
   }
 };
 
