@@ -43,9 +43,10 @@ constexpr int kFirstPaintWaitMs = 2000;
 constexpr int kPickingPageIndex = 0;
 constexpr int kSettingsPageIndex = 7;
 
-// The full-page background label of each page; the update page has none.
+// The full-page background label of each page, the update page's too, so
+// that it stands on the same panel as the others.
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
-    "A标签", "T标签", "C标签", "B标签", "D标签", "G标签", "E标签", "F标签", "I标签", nullptr};
+    "A标签", "T标签", "C标签", "B标签", "D标签", "G标签", "E标签", "F标签", "I标签", "Z标签"};
 
 // A page's full-page background label.
 class PageBackground : public QLabel {
@@ -160,12 +161,10 @@ void MainWindow::buildOtherPages() {
 }
 
 void MainWindow::placePage(int index, QWidget* page) {
-  if (const char* name = kPageBackgrounds[index]) {
-    auto* background = new PageBackground(page);
-    background->setObjectName(name);
-    background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-    background->lower();
-  }
+  auto* background = new PageBackground(page);
+  background->setObjectName(kPageBackgrounds[index]);
+  background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
+  background->lower();
   pages_->insertWidget(index, page);
 }
 

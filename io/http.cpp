@@ -63,6 +63,7 @@ void Fetch::readAvailable() {
 
 void Fetch::end() {
   readAvailable();
+  status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool ok = succeeded(reply_) && !tooLong_ && !late_;
   emit finished(ok, ok ? body_ : QByteArray());
   deleteLater();
@@ -119,6 +120,8 @@ void Download::end() {
   file_.close();
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   const bool lengthMatches = !length.isValid() || length.toLongLong() == received_;
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  exceededCap_ = tooLong_ && status >= 200 && status < 300;
   emit finished(succeeded(reply_) && !writeFailed_ && !tooLong_ && !tooSlow_ && lengthMatches);
   deleteLater();
 }

@@ -29,6 +29,8 @@ class Fetch : public QObject {
   Q_OBJECT
  public:
   Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* parent);
+  // The HTTP status of the answer once finished; 0 when none came.
+  int status() const { return status_; }
  signals:
   void finished(bool ok, const QByteArray& body);
 
@@ -39,6 +41,7 @@ class Fetch : public QObject {
   QNetworkReply* reply_;
   qint64 maxBytes_;
   QByteArray body_;
+  int status_ = 0;
   bool tooLong_ = false;
   bool late_ = false;
 };
@@ -56,6 +59,9 @@ class Download : public QObject {
   Download(QNetworkReply* reply, const QString& path, qint64 maxBytes, MinimumRate rate, QObject* parent);
   // Stops the transfer; `finished(false)` follows.
   void abort();
+  // Once finished: the server sent the resource, and it was, or said it
+  // was, longer than the cap.
+  bool exceededCap() const { return exceededCap_; }
  signals:
   void progress(qint64 received, qint64 total);
   void finished(bool complete);
@@ -72,6 +78,7 @@ class Download : public QObject {
   bool writeFailed_ = false;
   bool tooLong_ = false;
   bool tooSlow_ = false;
+  bool exceededCap_ = false;
 };
 
 class Http : public QObject {

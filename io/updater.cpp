@@ -35,16 +35,18 @@ void Updater::download() {
   verified_ = false;
   QFile::remove(directory_.file(kDownloadName));
   if (newBuildDate_.isEmpty()) {
-    emit downloadFinished(false);
+    emit downloadFinished(DownloadResult::Refused);
     return;
   }
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kManifestPath)), kMaxManifestBytes);
-  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
-    const std::optional<UpdateManifest> manifest = ok ? acceptedManifest(answer) : std::nullopt;
-    if (manifest)
+  connect(fetch, &Fetch::finished, this, [this, fetch](bool ok, const QByteArray& answer) {
+    if (const std::optional<UpdateManifest> manifest = ok ? acceptedManifest(answer) : std::nullopt)
       downloadExecutable(*manifest);
+    // A server that answers without a manifest has none signed for this build.
+    else if (ok || (fetch->status() >= 400 && fetch->status() < 500))
+      finishDownload(DownloadResult::Refused);
     else
-      finishDownload(false);
+      finishDownload(DownloadResult::TransferFailed);
   });
 }
 
@@ -67,11 +69,11 @@ void Updater::downloadExecutable(const UpdateManifest& manifest) {
   Download* download = http_.download(resourceUrl(server_, QString::fromUtf8(kExecutablePath)),
                                       directory_.file(kDownloadName), qint64(manifest.length));
   connect(download, &Download::progress, this, &Updater::downloadProgress);
-  connect(download, &Download::finished, this, [this, manifest](bool complete) {
+  connect(download, &Download::finished, this, [this, manifest, download](bool complete) {
     if (complete)
       verifyDownload(manifest);
     else
-      finishDownload(false);
+      finishDownload(download->exceededCap() ? DownloadResult::Refused : DownloadResult::TransferFailed);
   });
 }
 
@@ -80,14 +82,16 @@ void Updater::verifyDownload(const UpdateManifest& manifest) {
   connect(digest, &FileDigest::finished, this,
           [this, manifest](bool ok, qint64 length, const QByteArray& sha256) {
             finishDownload(ok && quint64(length) == manifest.length &&
-                           sha256 == QByteArray::fromStdString(manifest.sha256));
+                                   sha256 == QByteArray::fromStdString(manifest.sha256)
+                               ? DownloadResult::Verified
+                               : DownloadResult::Refused);
           });
 }
 
-void Updater::finishDownload(bool verified) {
-  verified_ = verified;
-  if (!verified) QFile::remove(directory_.file(kDownloadName));
-  emit downloadFinished(verified);
+void Updater::finishDownload(DownloadResult result) {
+  verified_ = result == DownloadResult::Verified;
+  if (!verified_) QFile::remove(directory_.file(kDownloadName));
+  emit downloadFinished(result);
 }
 
 bool Updater::swapAtExit() {

@@ -30,9 +30,21 @@ class Updater : public QObject {
   static constexpr qint64 kMaxManifestBytes = 4 * 1024;
   static constexpr qint64 kMaxExecutableBytes = 256 * 1024 * 1024;
   static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
-  // What the update page shows when a download is incomplete or not signed
-  // by the maker: the file is gone and nothing will be installed.
+  // What the update page shows when a download did not arrive whole, and
+  // when it arrived but is not what the maker signed: either way the file is
+  // gone and nothing will be installed.
   static constexpr const char* kDownloadFailed = "下载更新失败！@_@ 请重新下载或检查网络连接！";
+  static constexpr const char* kDownloadRefused = "更新文件校验失败，已拒绝安装。@_@";
+
+  enum class DownloadResult {
+    Verified,
+    // The manifest or the executable did not arrive whole.
+    TransferFailed,
+    // What arrived is not what the maker signed for the offered build (or
+    // the server has no manifest for it).
+    Refused,
+  };
+  Q_ENUM(DownloadResult)
 
   // `runningExecutable` is the file that the swap renames to ".bak".
   Updater(ProgramDir directory, QString server, QString runningExecutable, Http& http,
@@ -48,8 +60,8 @@ class Updater : public QObject {
 
   // Fetches the manifest, then downloads the new executable to
   // "Zanpo.exe.tmp"; only after a check found a newer build.
-  // `downloadFinished` fires once: true when the manifest is signed by the
-  // maker's key, names this product and the build that the version file
+  // `downloadFinished` fires once: Verified when the manifest is signed by
+  // the maker's key, names this product and the build that the version file
   // offered, and the file has the manifest's length and SHA-256; otherwise
   // the file has been deleted.
   void download();
@@ -64,13 +76,13 @@ class Updater : public QObject {
  signals:
   void versionChecked(bool newer, const QString& buildDate, const QStringList& notes);
   void downloadProgress(qint64 received, qint64 total);
-  void downloadFinished(bool verified);
+  void downloadFinished(zanpo::Updater::DownloadResult result);
 
  private:
   std::optional<UpdateManifest> acceptedManifest(const QByteArray& answer) const;
   void downloadExecutable(const UpdateManifest& manifest);
   void verifyDownload(const UpdateManifest& manifest);
-  void finishDownload(bool verified);
+  void finishDownload(DownloadResult result);
 
   ProgramDir directory_;
   QString server_;

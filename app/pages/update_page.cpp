@@ -29,7 +29,8 @@ UpdateTrust UpdateTrust::ofThisProgram() {
 
 UpdatePage::UpdatePage(const ProgramDir& dir, const QString& server, const UpdateTrust& trust, QWidget* parent)
     : QWidget(parent), updater_(dir, server, trust.runningExecutable, http_, trust.publicKey) {
-  auto* group = placed<QGroupBox>("Z分组框_自动更新", {0, 0, 790, 543}, this, QStringLiteral("在线更新"));
+  // Inside the page's panel, as the other pages' groups are.
+  auto* group = placed<QGroupBox>("Z分组框_自动更新", {10, 10, 770, 523}, this, QStringLiteral("在线更新"));
   placed<QLabel>("Z标签1", {30, 36, 80, 22}, group, QStringLiteral("最新版本："));
   newest_ = placed<QLabel>("Z标签_最新版本", {110, 36, 200, 22}, group);
   placed<QLabel>("Z标签2", {30, 64, 80, 22}, group, QStringLiteral("当前版本："));
@@ -90,17 +91,18 @@ void UpdatePage::startDownload() {
   updater_.download();
 }
 
-void UpdatePage::finishDownload(bool verified) {
+void UpdatePage::finishDownload(Updater::DownloadResult result) {
   progressTimer_->stop();
   refreshProgress();
-  if (verified) {
+  if (result == Updater::DownloadResult::Verified) {
     emit downloadVerified();
     return;
   }
   // Bytes that arrived but were refused are no progress.
   bar_->hide();
   percent_->hide();
-  message_->setText(QString::fromUtf8(Updater::kDownloadFailed));
+  message_->setText(QString::fromUtf8(result == Updater::DownloadResult::Refused ? Updater::kDownloadRefused
+                                                                                 : Updater::kDownloadFailed));
   download_->setEnabled(true);
   cancel_->setEnabled(true);
   emit downloadFailed();

@@ -53,7 +53,7 @@ class UpdatePage : public QWidget {
  private:
   void offer(const QString& buildDate, const QStringList& notes);
   void startDownload();
-  void finishDownload(bool verified);
+  void finishDownload(Updater::DownloadResult result);
   void refreshProgress();
 
   Http http_;

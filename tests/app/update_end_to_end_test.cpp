@@ -24,6 +24,7 @@ namespace {
 const QByteArray kNewProgram = "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker\"\n";
 const QString kNewName = QStringLiteral("砚溪挑码助手2015 build 20150301.exe");
 const QString kFailed = QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！");
+const QString kRefused = QStringLiteral("更新文件校验失败，已拒绝安装。@_@");
 // Bounds so that a broken run ends; the version check alone waits 5 s.
 constexpr int kWaitMs = 30000;
 
@@ -134,22 +135,28 @@ class UpdateEndToEndTest : public QObject {
   void aDownloadNotSignedByTheMakerIsRefused_data() {
     QTest::addColumn<Response>("executable");
     QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<QString>("message");
     QByteArray tampered = kNewProgram;
     tampered.replace("started", "tampered");
-    QTest::newRow("tampered") << Response::ok(tampered) << maker_.manifest("20150301", kNewProgram);
-    QTest::newRow("truncated") << Response::cutShort(kNewProgram) << maker_.manifest("20150301", kNewProgram);
-    QTest::newRow("signed for another file") << Response::ok(kNewProgram) << maker_.manifest("20150301", "another file");
-    QTest::newRow("signed by another key") << Response::ok(kNewProgram) << KeyPair().manifest("20150301", kNewProgram);
-    QTest::newRow("an older signed build") << Response::ok(kNewProgram) << maker_.manifest("20150101", kNewProgram);
+    QTest::newRow("tampered") << Response::ok(tampered) << maker_.manifest("20150301", kNewProgram) << kRefused;
+    QTest::newRow("truncated") << Response::truncated(kNewProgram) << maker_.manifest("20150301", kNewProgram)
+                               << kFailed;
+    QTest::newRow("signed for another file") << Response::ok(kNewProgram)
+                                             << maker_.manifest("20150301", "another file") << kRefused;
+    QTest::newRow("signed by another key") << Response::ok(kNewProgram)
+                                           << KeyPair().manifest("20150301", kNewProgram) << kRefused;
+    QTest::newRow("an older signed build") << Response::ok(kNewProgram)
+                                           << maker_.manifest("20150101", kNewProgram) << kRefused;
   }
   void aDownloadNotSignedByTheMakerIsRefused() {
     QFETCH(Response, executable);
     QFETCH(QByteArray, manifest);
+    QFETCH(QString, message);
     serve("20150301 1.A@2.B\n", executable, Response::ok(manifest));
     ProgramRun run(server_, maker_);
     QVERIFY(run.offersAnUpdate());
     QVERIFY(run.click("Z按钮_下载更新"));
-    QVERIFY(run.waitUntil([&] { return run.get("Z标签_提示", "text") == kFailed; }));
+    QVERIFY(run.waitUntil([&] { return run.get("Z标签_提示", "text") == message; }));
     for (const char* name : {"Z按钮_下载更新", "Z按钮_取消更新", "图形按钮_关闭"})
       QCOMPARE(run.get(name, "enabled"), QStringLiteral("true"));
     QVERIFY(run.close());

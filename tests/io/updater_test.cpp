@@ -42,12 +42,12 @@ class UpdaterTest : public ::testing::Test {
     return test::waitFor(checked);
   }
 
-  bool download(Response executable, Response manifest) {
+  Updater::DownloadResult download(Response executable, Response manifest) {
     serve(Updater::kExecutablePath, std::move(executable));
     serve(Updater::kManifestPath, std::move(manifest));
     QSignalSpy finished(&updater, &Updater::downloadFinished);
     updater.download();
-    return test::waitFor(finished).value(0).toBool();
+    return test::waitFor(finished).value(0).value<Updater::DownloadResult>();
   }
 
   QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -97,37 +97,51 @@ TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenItIsWhatTheMakerSignedForTheOfferedBui
   const QByteArray signedManifest = maker.manifest("20150301", kNewProgram);
   QByteArray otherProduct = signedManifest;
   otherProduct.replace("product: Zanpo", "product: Other");
+  using Result = Updater::DownloadResult;
   struct Case {
     const char* name;
     Response executable;
     Response manifest;
-    bool verified;
+    Result result;
   };
+  // What arrived but is not what the maker signed is refused; what did not
+  // arrive whole failed on the way.
   const Case cases[] = {
-      {"signed", Response::ok(kNewProgram), Response::ok(signedManifest), true},
-      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.manifest("20150301", kNewProgram)), false},
-      {"manifest of other bytes", Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", "other")), false},
+      {"signed", Response::ok(kNewProgram), Response::ok(signedManifest), Result::Verified},
+      {"signed by another key", Response::ok(kNewProgram), Response::ok(stranger.manifest("20150301", kNewProgram)),
+       Result::Refused},
+      {"manifest of other bytes", Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", "other")),
+       Result::Refused},
       {"executable with one byte changed", Response::ok(QByteArray(kNewProgram).replace("echo", "ecHo")),
-       Response::ok(signedManifest), false},
-      {"executable longer than signed", Response::ok(kNewProgram + "#"), Response::ok(signedManifest), false},
+       Response::ok(signedManifest), Result::Refused},
+      {"executable longer than signed", Response::ok(kNewProgram + "#"), Response::ok(signedManifest), Result::Refused},
       // The signed words vouch for the build: an old genuinely signed build
       // under the newer date of the version file is refused.
-      {"older signed build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150101", kNewProgram)), false},
-      {"another newer build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150302", kNewProgram)), false},
-      {"product changed after signing", Response::ok(kNewProgram), Response::ok(otherProduct), false},
-      {"truncated executable", Response::cutShort(kNewProgram), Response::ok(signedManifest), false},
-      {"manifest missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), false},
-      {"manifest cut short", Response::ok(kNewProgram), Response::ok(signedManifest.chopped(2)), false},
-      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(signedManifest), false},
-      {"executable server silent", Response::slow(), Response::ok(signedManifest), false},
+      {"older signed build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150101", kNewProgram)),
+       Result::Refused},
+      {"another newer build", Response::ok(kNewProgram), Response::ok(maker.manifest("20150302", kNewProgram)),
+       Result::Refused},
+      {"product changed after signing", Response::ok(kNewProgram), Response::ok(otherProduct), Result::Refused},
+      {"truncated executable", Response::truncated(kNewProgram), Response::ok(signedManifest), Result::TransferFailed},
+      {"executable said to be longer than signed", Response::cutShort(kNewProgram), Response::ok(signedManifest),
+       Result::Refused},
+      {"manifest missing", Response::ok(kNewProgram), Response::withStatus(404, test::htmlErrorPage()), Result::Refused},
+      {"manifest cut short", Response::ok(kNewProgram), Response::ok(signedManifest.chopped(2)), Result::Refused},
+      {"manifest cut off on the way", Response::ok(kNewProgram), Response::cutShort(signedManifest),
+       Result::TransferFailed},
+      {"server error for the manifest", Response::ok(kNewProgram), Response::withStatus(503, test::htmlErrorPage()),
+       Result::TransferFailed},
+      {"executable missing", Response::withStatus(404, test::htmlErrorPage()), Response::ok(signedManifest),
+       Result::TransferFailed},
+      {"executable server silent", Response::slow(), Response::ok(signedManifest), Result::TransferFailed},
   };
   ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::writeBytes(file(Updater::kDownloadName), "left from an earlier run");
-    EXPECT_EQ(download(c.executable, c.manifest), c.verified);
+    EXPECT_EQ(download(c.executable, c.manifest), c.result);
     EXPECT_EQ(test::readBytes(file(Updater::kDownloadName)),
-              c.verified ? std::optional(kNewProgram) : std::nullopt);
+              c.result == Result::Verified ? std::optional(kNewProgram) : std::nullopt);
   }
 }
 
@@ -143,13 +157,14 @@ TEST_F(UpdaterTest, AnswersLongerThanTheyCanBeAreRefused) {
       manifestSignedPart("20150301", std::uint64_t(Updater::kMaxExecutableBytes) + 1, std::string(32, 'h'));
   const QByteArray huge = QByteArray::fromStdString(
       manifestText(signedPart, maker.sign(QByteArray::fromStdString(signedPart)).toStdString()));
-  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(huge)));
+  EXPECT_EQ(download(Response::ok(kNewProgram), Response::ok(huge)), Updater::DownloadResult::Refused);
   EXPECT_EQ(server.requestCount(Updater::kExecutablePath), requestsBefore);
 }
 
 TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
   ASSERT_FALSE(check("20150208 1.A\n").value(0).toBool());
-  EXPECT_FALSE(download(Response::ok(kNewProgram), Response::ok(maker.manifest("20150208", kNewProgram))));
+  EXPECT_EQ(download(Response::ok(kNewProgram), Response::ok(maker.manifest("20150208", kNewProgram))),
+            Updater::DownloadResult::Refused);
   EXPECT_FALSE(QFile::exists(file(Updater::kDownloadName)));
 }
 
@@ -184,7 +199,7 @@ TEST_F(UpdaterTest, SwapInstallsAndStartsOnlyWhatThisRunVerified) {
       serve(Updater::kManifestPath, Response::ok(maker.manifest("20150301", kNewProgram)));
       QSignalSpy finished(&caseUpdater, &Updater::downloadFinished);
       caseUpdater.download();
-      ASSERT_TRUE(test::waitFor(finished).value(0).toBool());
+      ASSERT_EQ(test::waitFor(finished).value(0).value<Updater::DownloadResult>(), Updater::DownloadResult::Verified);
     }
 
     EXPECT_EQ(caseUpdater.swapAtExit(), c.started);

@@ -126,21 +126,40 @@ class UpdatePageTest : public QObject {
     QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
   }
 
+  // Like the other pages: on the page's panel, the group with its caption inside it.
+  void thePageStandsOnThePanelOfTheOthers() {
+    UpdateFixture f;
+    QWidget* group = f.app.find("Z分组框_自动更新");
+    const QRect page(QPoint(), f.app.find("AAAAA高级选择夹")->size());
+    QCOMPARE(f.app.find("Z标签")->parentWidget(), group->parentWidget());
+    QCOMPARE(f.app.find("Z标签")->geometry(), page);
+    QVERIFY(page.adjusted(6, 6, -6, -6).contains(group->geometry()));
+  }
+
+  // A transfer that failed says so; a download that came but is not what
+  // the maker signed says it was refused.
   void aFailedDownloadSaysSoAndGivesTheButtonsBack_data() {
+    const QString failed = QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！");
+    const QString refused = QStringLiteral("更新文件校验失败，已拒绝安装。@_@");
     QTest::addColumn<Response>("executable");
-    QTest::addColumn<bool>("signedRight");
-    QTest::newRow("missing") << Response::withStatus(404, zanpo::test::htmlErrorPage()) << true;
-    QTest::newRow("truncated") << Response::cutShort(kNewProgram) << true;
-    QTest::newRow("signed by a stranger") << Response::ok(kNewProgram) << false;
+    QTest::addColumn<QString>("manifest");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << Response::withStatus(404, zanpo::test::htmlErrorPage()) << "signed" << failed;
+    QTest::newRow("truncated") << Response::truncated(kNewProgram) << "signed" << failed;
+    QTest::newRow("signed by a stranger") << Response::ok(kNewProgram) << "stranger" << refused;
+    QTest::newRow("not the signed bytes") << Response::ok(kNewProgram + "#") << "signed" << refused;
+    QTest::newRow("no manifest") << Response::ok(kNewProgram) << "missing" << refused;
   }
   void aFailedDownloadSaysSoAndGivesTheButtonsBack() {
     QFETCH(Response, executable);
-    QFETCH(bool, signedRight);
+    QFETCH(QString, manifest);
+    QFETCH(QString, message);
     UpdateFixture f;
-    f.serveProgram(executable, Response::ok((signedRight ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
+    f.serveProgram(executable, manifest == "missing" ? Response::withStatus(404, zanpo::test::htmlErrorPage())
+                               : Response::ok((manifest == "signed" ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
     QVERIFY(f.offer());
     QVERIFY(f.downloadEnds());
-    QCOMPARE(f.text("Z标签_提示"), QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！"));
+    QCOMPARE(f.text("Z标签_提示"), message);
     for (const char* name : {"Z按钮_下载更新", "Z按钮_取消更新", "图形按钮_关闭"}) QVERIFY2(f.enabled(name), name);
     QVERIFY(!f.app.find<QTimer>("Z时钟1")->isActive());
     QVERIFY(f.app.find("Z进度条")->isHidden());

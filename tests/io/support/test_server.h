@@ -28,6 +28,8 @@ struct Response {
     const qint64 declared = body.size() * 2 + 10;
     return {200, std::move(body), declared};
   }
+  // Half of `whole` sent under the whole's Content-Length.
+  static Response truncated(const QByteArray& whole) { return {200, whole.left(whole.size() / 2), whole.size()}; }
   static Response slow() { return {200, {}, -1, true}; }
   static Response html(QByteArray body) { return {200, std::move(body), -1, false, "text/html; charset=utf-8"}; }
   static Response trickled(QByteArray body, int msPerByte) {
