@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtConcurrent>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "app/pages/record_export.h"
 #include "app/pages/record_grid_model.h"
@@ -69,6 +72,49 @@ bool hasNews(const RecordLines* shown, const RecordLines& fetched) {
   return lastRow != lastLine;
 }
 
+// A grid's font for its cells and headers: the one the model gives them when
+// a size is set, else the grid's own.
+QFont shownFont(const QTableView* grid) {
+  const QVariant font = grid->model()->headerData(0, Qt::Horizontal, Qt::FontRole);
+  return font.isValid() ? font.value<QFont>() : grid->font();
+}
+
+// Around a text in a cell or a header: the style's margins and a little air.
+constexpr int kTextRoom = 14;
+// The newest rows, which the grid opens on, stand for the rest when the
+// columns are measured.
+constexpr int kMeasuredRows = 1000;
+
+// Each column its own width, or what its header and its cells' text need in
+// the grid's font where that is more, the ball column room for the ball; the
+// last column gives way, down to what it needs, so that the columns fit
+// beside the vertical scroll bar when they can. Rows are as high as the font
+// and the ball need.
+void fitToFont(QTableView* grid) {
+  const QFontMetrics metrics(shownFont(grid));
+  grid->verticalHeader()->setDefaultSectionSize(std::max(kBallSize + 4, metrics.height() + 8));
+  grid->horizontalHeader()->setMinimumHeight(metrics.height() + 8);
+  const QAbstractItemModel* model = grid->model();
+  const std::size_t columns = std::size_t(model->columnCount());
+  if (columns == 0) return;
+  const auto widthOf = [&](const QVariant& text) { return metrics.horizontalAdvance(text.toString()); };
+  std::vector<int> needs;
+  for (std::size_t c = 0; c < columns; ++c) needs.push_back(widthOf(model->headerData(int(c), Qt::Horizontal)));
+  const int rows = model->rowCount();
+  for (int r = std::max(0, rows - kMeasuredRows); r < rows; ++r)
+    for (std::size_t c = 0; c < columns; ++c) needs[c] = std::max(needs[c], widthOf(model->index(r, int(c)).data()));
+  needs[kSpecialPictureColumn] = std::max(needs[kSpecialPictureColumn], kBallSize);
+  std::vector<int> widths;
+  for (std::size_t c = 0; c < columns; ++c) {
+    needs[c] += kTextRoom;
+    widths.push_back(std::max(kRecordColumns[c].width, needs[c]));
+  }
+  const int room = grid->width() - 2 * grid->frameWidth() - grid->verticalScrollBar()->sizeHint().width();
+  const int others = std::accumulate(widths.begin(), widths.end() - 1, 0);
+  if (others + widths.back() > room && others + needs.back() <= room) widths.back() = room - others;
+  for (std::size_t c = 0; c < columns; ++c) grid->setColumnWidth(int(c), widths[c]);
+}
+
 void showNewest(QTableView* grid) {
   const int rows = grid->model()->rowCount();
   if (rows == 0) return;
@@ -122,10 +168,7 @@ QTableView* RecordsPage::makeGrid(const char* name, RecordGridModel* model) {
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid->horizontalHeader()->setHighlightSections(false);
   // A reset gives the header its default widths back.
-  connect(model, &QAbstractItemModel::modelReset, grid, [grid] {
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-      grid->setColumnWidth(c, kRecordColumns[std::size_t(c)].width);
-  });
+  connect(model, &QAbstractItemModel::modelReset, grid, [grid] { fitToFont(grid); });
   return grid;
 }
 
@@ -372,12 +415,7 @@ void RecordsPage::setGridColour(const QColor& colour) {
 void RecordsPage::setGridFontSize(int pixelSize) {
   recordModel_->setFontPixelSize(pixelSize);
   queryModel_->setFontPixelSize(pixelSize);
-  const int textHeight = pixelSize > 0 ? pixelSize : QFontInfo(recordGrid_->font()).pixelSize();
-  const int rowHeight = std::max(kBallSize + 4, textHeight + 12);
-  for (QTableView* grid : {recordGrid_, queryGrid_}) {
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->horizontalHeader()->setMinimumHeight(textHeight + 12);
-  }
+  for (QTableView* grid : {recordGrid_, queryGrid_}) fitToFont(grid);
 }
 
 void RecordsPage::saveRecordFont() {

@@ -3,13 +3,16 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 
 #include "app/pages/record_grid_model.h"
 #include "app/pages/records_page.h"
+#include "app/widgets/pictures.h"
 #include "app_fixture.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
@@ -208,6 +211,47 @@ class RecordsPageTest : public QObject {
     }
     // Scrolled to the newest draw.
     QCOMPARE(view->currentIndex().row(), int(kHistory.size()) - 1);
+  }
+
+  // The eight columns fit beside the vertical scroll bar: no horizontal one.
+  void theBriefColumnsFitWithoutAHorizontalScrollBar() {
+    PageFixture f(false);
+    std::vector<const char*> longer;
+    for (int i = 0; i < 4; ++i) longer.insert(longer.end(), kHistory.begin(), kHistory.end());
+    f.writeRecords(recordFile(longer));
+    QVERIFY(f.openAndWait());
+    auto* view = f.find<QTableView>("G高级表格");
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(view->columnWidth(7) >= view->fontMetrics().horizontalAdvance(QStringLiteral("五行")) + 8);
+  }
+
+  // At the largest size every header and cell is whole: the columns widen
+  // and the rows grow with the font; the ball keeps its column.
+  void theLargestFontFitsEveryHeaderAndCell_data() {
+    QTest::addColumn<bool>("detailed");
+    QTest::newRow("8 columns") << false;
+    QTest::newRow("19 columns") << true;
+  }
+  void theLargestFontFitsEveryHeaderAndCell() {
+    QFETCH(bool, detailed);
+    PageFixture f(detailed, "字体大小=30\r\n");
+    f.writeRecords(recordFile(kHistory));
+    QVERIFY(f.openAndWait());
+    f.query("08", false);
+    for (auto* view : {f.find<QTableView>("G高级表格"), f.find<QTableView>("G高级表格_查询")}) {
+      const QAbstractItemModel* model = view->model();
+      const QFontMetrics metrics(model->index(0, 1).data(Qt::FontRole).value<QFont>());
+      QVERIFY(view->verticalHeader()->defaultSectionSize() >= metrics.height());
+      QVERIFY(view->horizontalHeader()->height() >= metrics.height());
+      for (int c = 0; c < model->columnCount(); ++c) {
+        QStringList texts{model->headerData(c, Qt::Horizontal).toString()};
+        for (int r = 0; r < model->rowCount(); ++r) texts << model->index(r, c).data().toString();
+        for (const QString& text : texts)
+          QVERIFY2(metrics.horizontalAdvance(text) + 8 <= view->columnWidth(c), qPrintable(text));
+      }
+      QVERIFY(view->columnWidth(kSpecialPictureColumn) >= kBallSize);
+    }
   }
 
   void aMissingFileIsReportedAndTheGridStaysEmpty() {
