@@ -1,11 +1,17 @@
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/widgets/chinese_font.h"
 #include "app/widgets/lunar_date_box.h"
 
 using zanpo::app::LunarDateBox;
+using zanpo::app::useChineseSansFont;
 
 class LunarDateBoxTest : public QObject {
   Q_OBJECT
@@ -71,6 +77,68 @@ class LunarDateBoxTest : public QObject {
     QCOMPARE(box.date(), QDate(2033, 12, 22));
     QCOMPARE(box.lunarText(), QStringLiteral("癸丑年(牛) 闰冬月初一"));
     QCOMPARE(changed.last().at(0).toDate(), QDate(2033, 12, 22));
+  }
+
+  // A whole date typed or pasted over the selected text, in either form.
+  void wholeDatesAreTakenTypedOrPasted_data() {
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("digits typed") << "20170321" << false << QDate(2017, 3, 21);
+    QTest::newRow("digits typed, one taken back") << "201702\b321" << false << QDate(2017, 3, 21);
+    QTest::newRow("with dashes typed") << "2017-03-21" << false << QDate(2017, 3, 21);
+    QTest::newRow("short month typed, taken on Enter") << "2017-3-21" << false << QDate(2017, 3, 21);
+    QTest::newRow("digits pasted") << "19991231" << true << QDate(1999, 12, 31);
+    QTest::newRow("with dashes pasted") << "2015-02-08" << true << QDate(2015, 2, 8);
+    QTest::newRow("short month and day pasted") << "2016-2-9" << true << QDate(2016, 2, 9);
+    QTest::newRow("no such day") << "20170231" << false << QDate(2014, 6, 6);
+    QTest::newRow("outside the calendar's years") << "21000101" << true << QDate(2014, 6, 6);
+  }
+  void wholeDatesAreTakenTypedOrPasted() {
+    QFETCH(QString, entered);
+    QFETCH(bool, pasted);
+    QFETCH(QDate, date);
+    LunarDateBox box;
+    box.setDate(QDate(2014, 6, 6));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    auto* edit = box.findChild<QDateEdit*>();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(entered);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      for (const QChar c : entered)
+        QTest::keyClick(edit, c == '\b' ? Qt::Key_Backspace : Qt::Key(c.unicode()), Qt::NoModifier);
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(box.date(), date);
+    QCOMPARE(box.lunarText(), box.findChild<QLabel*>()->text());
+    QCOMPARE(edit->text(), date.toString("yyyy-MM-dd"));
+  }
+
+  // The calendar speaks Chinese under any system language.
+  void theCalendarIsChineseUnderAnEnglishSystem() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    LunarDateBox box;
+    QLocale::setDefault(before);
+    const QCalendarWidget* calendar = box.findChild<QDateEdit*>()->calendarWidget();
+    QCOMPARE(calendar->locale().language(), QLocale::Chinese);
+    QCOMPARE(calendar->locale().monthName(1, QLocale::LongFormat), QStringLiteral("一月"));
+  }
+
+  // The date's text stands clear of the drop-down arrow.
+  void theDateTextKeepsClearOfTheArrow() {
+    useChineseSansFont(*qApp);  // the program's face, wider than the test platform's
+    LunarDateBox box;
+    box.setDate(QDate(2028, 8, 28));
+    box.show();
+    auto* line = box.findChild<QDateEdit*>()->findChild<QLineEdit*>();
+    line->end(false);
+    const int gap = line->width() - line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
   }
 
   void anInvalidDateIsIgnored() {
