@@ -76,8 +76,10 @@ constexpr int kFilterSideMargin = 4;
 // Between one caption and the next box, so that each caption reads with its own box.
 constexpr int kFilterMinimumGap = 4;
 
-constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
-constexpr QRect kYearLabelPlace(526, 13, 243, 20);
+// The year's caption heads the maker's page, level with the zodiac row, so
+// that the player sees which year's animals the buttons show.
+constexpr QRect kYearLabelPlace(526, 10, 243, 24);
+constexpr QRect kSoftwarePagePlace(526, 36, 243, 197);
 
 // "丙午马年": which year's animals the board shows.
 QString yearCaption(int year) {
@@ -171,6 +173,11 @@ void PickingPage::buildBoard() {
   yearLabel_ = new QLabel(yearCaption(state_.year()), this);
   yearLabel_->setObjectName("A标签_生肖年份");
   yearLabel_->setGeometry(kYearLabelPlace);
+  yearLabel_->setAlignment(Qt::AlignCenter);
+  QFont yearFont = yearLabel_->font();
+  yearFont.setPixelSize(16);
+  yearFont.setBold(true);
+  yearLabel_->setFont(yearFont);
 
   setArrangement(BoardArrangement::Number);
 }
