@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -214,24 +213,28 @@ void MainWindow::startUp() {
   // state with the window itself.
   settings_->load();
   show();
-  waitForFirstPaint();
+  // Queued, so that the first paint reaches the screen before the pages are
+  // made; bounded, so that a window that is never exposed (started
+  // minimised, say) still gets them. Until then the page buttons, Esc and
+  // the picking page's report reach nothing that does not exist yet.
+  if (painted_)
+    QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+  else
+    connect(this, &MainWindow::firstPainted, this, &MainWindow::finishStartUp,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTimer::singleShot(kFirstPaintWaitMs, this, &MainWindow::finishStartUp);
+}
+
+void MainWindow::finishStartUp() {
+  if (startedUp_) return;
   buildOtherPages();
   live_->loadAddresses();
   memo_->load();
   attachTooltips();
   prediction_->setDate(QDate::currentDate());
   startedUp_ = true;
+  emit startedUp();
   loadSoftwarePageOncePainted();
-}
-
-// Bounded: a window that is never exposed (started minimised, say) still
-// gets its pages.
-void MainWindow::waitForFirstPaint() {
-  if (painted_) return;
-  QEventLoop untilPainted;
-  connect(this, &MainWindow::firstPainted, &untilPainted, &QEventLoop::quit);
-  QTimer::singleShot(kFirstPaintWaitMs, &untilPainted, &QEventLoop::quit);
-  untilPainted.exec();
 }
 
 // The web engine starts only once the window has been painted, so that its
@@ -256,7 +259,7 @@ void MainWindow::mirrorNavigation() {
 }
 
 void MainWindow::showPage(int button) {
-  if (!navigation_.showPage(button)) return;
+  if (!startedUp_ || !navigation_.showPage(button)) return;
   mirrorNavigation();
   if (button == kRecordsButton) records_->open();
   const std::string_view focus = navigationEntry(button).focusControl;
@@ -296,6 +299,8 @@ void MainWindow::appendToMemo(const QString& text, int caller) {
 }
 
 void MainWindow::offerReportToMemo(const QString& report, int caller) {
+  // Before the memo exists the report is on the clipboard only.
+  if (!memo_) return;
   if (ask(QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"), QMessageBox::Yes | QMessageBox::No) ==
       QMessageBox::Yes)
     appendToMemo(report, caller);
@@ -317,6 +322,7 @@ QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::St
 }
 
 bool MainWindow::mayClose() {
+  if (!memo_) return true;  // closed before the memo was loaded: nothing to save
   if (memo_->isBusy()) return false;  // its file is being read or written
   if (!memo_->isModified()) return true;
   switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

@@ -38,10 +38,12 @@ class MainWindow : public QWidget {
   // the executable swap.
   ~MainWindow() override;
 
-  // Settings, then the window is shown with the picking page; once it is
-  // painted, the other pages, live addresses, memo, tooltips and today's
-  // draw date; run once. The picking page's web view follows last.
+  // Settings, then the window is shown with the picking page and startUp
+  // returns; once the window is painted, the event loop goes on with the
+  // other pages, live addresses, memo, tooltips and today's draw date, and
+  // startedUp() is emitted. Run once. The picking page's web view follows last.
   void startUp();
+  bool isStartedUp() const { return startedUp_; }
 
   void showPage(int button);
   void selectPageIndex(int index);
@@ -54,6 +56,7 @@ class MainWindow : public QWidget {
 
  signals:
   void firstPainted();
+  void startedUp();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -68,7 +71,7 @@ class MainWindow : public QWidget {
   void buildFirstPages();
   void buildOtherPages();
   void placePage(int index, QWidget* page);
-  void waitForFirstPaint();
+  void finishStartUp();
   void startUpdateClock();
   void wireUpdate();
   void endForUpdate();

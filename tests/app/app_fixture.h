@@ -41,6 +41,7 @@ struct AppFixture {
     // The tables the tests expect are those of 2015, whatever today is.
     window->lotteryYear().choose(2015);
     window->startUp();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isStartedUp(), 5000);
   }
 
   QString path(const QString& name) const { return dir.filePath(name); }

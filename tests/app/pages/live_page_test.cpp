@@ -145,6 +145,7 @@ class LivePageTest : public QObject {
 
     MainWindow restarted{zanpo::ProgramDir(app.dir.path())};
     restarted.startUp();
+    QTRY_VERIFY(restarted.isStartedUp());
     QCOMPARE(restarted.findChild<QLineEdit*>("B编辑框_开奖网址1")->text(), server.address() + "/saved");
     QCOMPARE(restarted.findChild<QLineEdit*>("B编辑框_开奖网址2")->text(), QString());
   }
