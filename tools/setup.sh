@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   qt6-translations-l10n
+  xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
