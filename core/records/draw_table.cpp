@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cctype>
+#include <iterator>
 
 #include "core/calendar/lunar_date.h"
 #include "core/numbers/number.h"
@@ -23,7 +24,7 @@ struct ColumnName {
 
 // The names of whole columns; a numbers column is the drawn order, unless
 // only the size order is there (the program's own export has both).
-constexpr std::array<ColumnName, 37> kColumnNames = {{
+constexpr ColumnName kColumnNames[] = {
     {"期数", Column::Id},
     {"期号", Column::Id},
     {"期次", Column::Id},
@@ -61,14 +62,14 @@ constexpr std::array<ColumnName, 37> kColumnNames = {{
     {"bonusnumber", Column::Special},
     {"extraball", Column::Special},
     {"specialball", Column::Special},
-}};
+};
 
 // Six columns of one number each: one of these around the digit 1..6
 // ("平码1", "No.1", "第1球", "ball 1").
-constexpr std::array<std::string_view, 12> kNumberedColumns = {
+constexpr std::string_view kNumberedColumns[] = {
     "平码", "正码", "号码", "平", "正", "球", "第球", "no", "n", "ball", "number", "num"};
 
-constexpr std::array<std::string_view, 6> kChineseDigits = {"一", "二", "三", "四", "五", "六"};
+constexpr std::string_view kChineseDigits[] = {"一", "二", "三", "四", "五", "六"};
 
 // Lower case, without blanks and ASCII punctuation, Chinese digits 1..6 as
 // ASCII ones: "Draw No." -> "drawno", "年份/期数" -> "年份期数", "正码一" -> "正码1".
@@ -77,10 +78,10 @@ std::string headerKey(std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
     if (c >= 0x80) {
-      const auto digit = std::find_if(kChineseDigits.begin(), kChineseDigits.end(),
+      const auto digit = std::find_if(std::begin(kChineseDigits), std::end(kChineseDigits),
                                       [&](std::string_view d) { return name.substr(i).starts_with(d); });
-      if (digit != kChineseDigits.end()) {
-        key += static_cast<char>('1' + (digit - kChineseDigits.begin()));
+      if (digit != std::end(kChineseDigits)) {
+        key += static_cast<char>('1' + (digit - std::begin(kChineseDigits)));
         i += digit->size() - 1;
       } else {
         key += name[i];
@@ -97,7 +98,7 @@ int numberedColumn(const std::string& key) {
   const std::size_t digit = key.find_first_of("123456");
   if (digit == std::string::npos || key.find_first_of("0123456789", digit + 1) != std::string::npos) return 0;
   const std::string rest = key.substr(0, digit) + key.substr(digit + 1);
-  return std::find(kNumberedColumns.begin(), kNumberedColumns.end(), rest) != kNumberedColumns.end() ? key[digit] - '0' : 0;
+  return std::find(std::begin(kNumberedColumns), std::end(kNumberedColumns), rest) != std::end(kNumberedColumns) ? key[digit] - '0' : 0;
 }
 
 constexpr int kNone = -1;
@@ -126,9 +127,9 @@ Columns columnsNamed(const std::vector<std::string>& header) {
       take(columns.numbered[static_cast<std::size_t>(k - 1)], f);
       continue;
     }
-    const auto named = std::find_if(kColumnNames.begin(), kColumnNames.end(),
+    const auto named = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
                                     [&](const ColumnName& c) { return c.name == key; });
-    if (named == kColumnNames.end()) continue;
+    if (named == std::end(kColumnNames)) continue;
     switch (named->column) {
       case Column::Id: take(columns.id, f); break;
       case Column::Date: take(columns.date, f); break;

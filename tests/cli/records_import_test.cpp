@@ -79,6 +79,15 @@ TEST(CliRecordsImport, NewDrawsAreWrittenAndAnImportWithNothingNewLeavesTheFileA
   EXPECT_FALSE(std::filesystem::exists(into + ".bak"));
 }
 
+TEST(CliRecordsImport, APlayerWithoutHistoryGetsAFileAndNoBackup) {
+  const std::string into = testing::TempDir() + "no_history_开奖记录.Kiv";
+  std::filesystem::remove(into);
+  const auto result = test::runCli({"records", "import", kTables + "gb18030_tab.txt", "--into", into});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(readRecordFile(readBytes(into)).size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(into + ".bak"));
+}
+
 TEST(CliRecordsImport, ConflictsAreNeverOverwrittenWithoutTheFlag) {
   const std::string into = historyInto(true);
   const std::string before = readBytes(into);
