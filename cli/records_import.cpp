@@ -9,7 +9,6 @@
 #include "cli/command.h"
 #include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
-#include "core/records/draw_record.h"
 #include "core/records/record_import.h"
 #include "io/record_file_writer.h"
 

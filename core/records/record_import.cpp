@@ -1,6 +1,7 @@
 #include "core/records/record_import.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 
