@@ -6,7 +6,7 @@
 
 #include "io/atomic_file.h"
 #include "io/http.h"
-#include "io/read_file.h"
+#include "io/record_file_writer.h"
 
 namespace zanpo {
 namespace {
@@ -78,18 +78,12 @@ RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
   if (!isRecordText(deciphered) || endsBefore(RecordLines::fromText(std::move(deciphered)), read()))
     return UpdateResult::Refused;
 
-  bool madeBackup = false;
-  if (!QFile::exists(backupPath()) && exists()) {
-    const FileRead current = readFile(path());
-    if (current.outcome != FileRead::Outcome::Read) return UpdateResult::WriteFailed;
-    if (!writeFileAtomically(backupPath(), current.bytes)) return UpdateResult::WriteFailed;
-    madeBackup = true;
-  }
-  if (!writeFileAtomically(path(), answer)) {
-    if (madeBackup) QFile::remove(backupPath());  // leave the files as they were
-    return UpdateResult::WriteFailed;
-  }
+  if (!replaceRecordFile(path(), backupPath(), answer)) return UpdateResult::WriteFailed;
   return UpdateResult::Replaced;
+}
+
+bool RecordStore::write(const RecordLines& lines) const {
+  return writeRecordLines(path(), backupPath(), lines, key_);
 }
 
 RecordStore::RestoreResult RecordStore::restore() const {

@@ -65,6 +65,9 @@ class RecordStore : public QObject {
   bool exists() const;
   // The record file read and deciphered; empty when missing.
   RecordLines read() const;
+  // Replaces the record file with the lines, enciphered, after the backup
+  // that an update makes too; false when nothing was written.
+  bool write(const RecordLines& lines) const;
 
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline). A backup

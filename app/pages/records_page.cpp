@@ -14,6 +14,7 @@
 #include <QtConcurrent>
 #include <algorithm>
 
+#include "app/pages/import_dialog.h"
 #include "app/pages/record_export.h"
 #include "app/pages/record_grid_model.h"
 #include "app/pages/trend_chart_view.h"
@@ -148,8 +149,18 @@ void RecordsPage::buildQueryGroup() {
 }
 
 void RecordsPage::buildChartButtons() {
-  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {585, 376, 96, 30}, this), &QPushButton::clicked, this,
+  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {481, 376, 96, 30}, this), &QPushButton::clicked, this,
           [this] { showChart(chart_->isHidden()); });
+  import_ = new ImportDialog(store_, &pool_, this);
+  connect(namedButton("G按钮_导入", QStringLiteral("导入"), {585, 376, 96, 30}, this), &QPushButton::clicked, import_,
+          &ImportDialog::start);
+  connect(import_, &ImportDialog::imported, this,
+          [this](std::shared_ptr<const RecordLines> lines, int added, int replaced) {
+            showLines(std::move(lines));
+            showMessage(QStringLiteral("导入成功！新增 %1 期，覆盖 %2 期！^_^").arg(added).arg(replaced), kShortMs);
+          });
+  connect(import_, &ImportDialog::importFailed, this,
+          [this] { showMessage(QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"), kShortMs); });
   export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
   connect(namedButton("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
     export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart

@@ -1,9 +1,10 @@
 #pragma once
 // Page 开奖记录: the record grid and the query grid over the draw-record
 // file, its update from the maker's server and the restore of its backup,
-// the query, the trend chart, the export of what is shown, and the grids'
-// text colour and size. The file is read, queried, counted and exported off
-// the window's thread; the grids build only the rows they show.
+// the query, the trend chart, the export of what is shown, the import of the
+// player's own tables, and the grids' text colour and size. The file is read,
+// queried, counted, exported and imported into off the window's thread; the
+// grids build only the rows they show.
 #include <QThreadPool>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,7 @@ class QTableView;
 
 namespace zanpo::app {
 
+class ImportDialog;
 class RecordExport;
 class RecordGridModel;
 class StatusNote;
@@ -46,6 +48,7 @@ class RecordsPage : public QWidget {
   RecordGridModel* queryModel() const { return queryModel_; }
   TrendChartView* trendChart() const { return chart_; }
   RecordExport* recordExport() const { return export_; }
+  ImportDialog* recordImport() const { return import_; }
 
  private:
   void buildQueryGroup();
@@ -91,6 +94,7 @@ class RecordsPage : public QWidget {
   QTableView* queryGrid_;
   TrendChartView* chart_;
   RecordExport* export_ = nullptr;
+  ImportDialog* import_ = nullptr;
   StatusNote* note_ = nullptr;
   QLineEdit* queryText_ = nullptr;
   QCheckBox* nextIssue_ = nullptr;

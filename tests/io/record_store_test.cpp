@@ -211,5 +211,24 @@ TEST_F(RecordStoreTest, ReadsWithTheConfiguredPassPhrase) {
   EXPECT_TRUE(store().read().empty());
 }
 
+TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAfterTheBackupOfTheUpdateRule) {
+  const QString passPhrase = QString::fromUtf8("另一个密钥");
+  const RecordLines merged = readRecordFile(kNew.toStdString());
+  const RecordLines more = readRecordFile(kNewer.toStdString());
+  place(kOld, {});
+  {
+    test::FailingRenames killed([&](const QString& target) { return target == currentPath(); });
+    EXPECT_FALSE(store(true, passPhrase).write(merged));
+    expectFiles(kOld, {});
+  }
+  EXPECT_TRUE(store(true, passPhrase).write(merged));
+  EXPECT_EQ(store(true, passPhrase).read(), merged);
+  EXPECT_EQ(test::readBytes(backupPath()), kOld);
+  // A second change keeps the backup from before the first.
+  EXPECT_TRUE(store(true, passPhrase).write(more));
+  EXPECT_EQ(store(true, passPhrase).read(), more);
+  EXPECT_EQ(test::readBytes(backupPath()), kOld);
+}
+
 }  // namespace
 }  // namespace zanpo
