@@ -29,9 +29,6 @@
 namespace zanpo::app {
 namespace {
 
-const QString kSection = QStringLiteral("开奖记录参数");
-const QString kColourKey = QStringLiteral("字体颜色");
-const QString kSizeKey = QStringLiteral("字体大小");
 
 constexpr int kShortMs = 5000;
 constexpr int kLongMs = 10000;
@@ -360,8 +357,8 @@ void RecordsPage::runQuery() {
 }
 
 void RecordsPage::applyRecordFont() {
-  setGridColour(colourOfValue(std::uint32_t(settings_.readNumber(kSection, kColourKey))));
-  const int saved = settings_.readNumber(kSection, kSizeKey);
+  setGridColour(colourOfValue(std::uint32_t(settings_.readNumber(settings::kRecordFontColour))));
+  const int saved = settings_.readNumber(settings::kRecordFontSize);
   // No saved size means the grids' own font, whose height the box then shows.
   const int size = saved > 0 ? std::clamp(saved, kSmallestFont, kLargestFont) : 0;
   setGridFontSize(size);
@@ -392,8 +389,8 @@ void RecordsPage::setGridFontSize(int pixelSize) {
 }
 
 void RecordsPage::saveRecordFont() {
-  const bool saved = settings_.write(kSection, kSizeKey, QString::number(fontSize_->value())) &&
-                     settings_.writeNumber(kSection, kColourKey, int(valueOfColour(colour_)));
+  const bool saved = settings_.writeNumber(settings::kRecordFontSize, fontSize_->value()) &&
+                     settings_.writeNumber(settings::kRecordFontColour, int(valueOfColour(colour_)));
   showMessage(saved ? QStringLiteral("设置开奖记录字体颜色、大小成功！")
                     : QStringLiteral("设置开奖记录字体颜色、大小失败！@_@ 请重新进行保存！"),
               kShortMs);

@@ -20,10 +20,6 @@
 
 namespace zanpo {
 
-// The settings key that may name another pass phrase; absent or empty means
-// kRecordPassPhrase.
-inline constexpr std::string_view kRecordKeySection = "开奖记录参数";
-inline constexpr std::string_view kRecordKeyName = "记录密钥";
 // The format's pass phrase as text (UTF-8); the key is its GB18030 bytes.
 inline constexpr std::string_view kRecordPassPhrase = "松◆竹◇梅☆兰※菊★荷№桂◆7394☆";
 
