@@ -1,6 +1,8 @@
 #include "core/stats/text_marks.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -92,6 +94,14 @@ bool markCharByChar(std::string_view text, std::size_t start, std::uint64_t& spi
   nameSpill = nextName;
   return true;
 }
+
+enum class BlockRead {
+  kMarked,
+  kMalformed,
+  kOtherChars,  // lead bytes of other than three bytes: to be read one character at a time
+};
+
+#if defined(__x86_64__)
 
 // The vector reading handles ASCII and three-byte characters, which is all
 // that Chinese text is made of; the name characters and brackets are all of
@@ -189,12 +199,6 @@ __attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(co
   return h;
 }
 
-enum class BlockRead {
-  kMarked,
-  kMalformed,
-  kOtherChars,  // lead bytes of other than three bytes: to be read one character at a time
-};
-
 // 64 bytes at `p`, with two more after them readable.
 template <bool kFindBrackets>
 __attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, std::size_t start,
@@ -227,9 +231,32 @@ __attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, 
   return BlockRead::kMarked;
 }
 
+bool canReadBlocks() {
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  return hasAvx2;
+}
+
+template <bool kFindBrackets>
+BlockRead readBlock(const unsigned char* p, std::size_t start, std::uint64_t& spill, std::uint64_t& nameSpill,
+                    TextMarks& marks) {
+  static const VectorTables tables;
+  return markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, marks);
+}
+
+#else
+
+// Elsewhere every block is read one character at a time.
+bool canReadBlocks() { return false; }
+
+template <bool kFindBrackets>
+BlockRead readBlock(const unsigned char*, std::size_t, std::uint64_t&, std::uint64_t&, TextMarks&) {
+  return BlockRead::kOtherChars;
+}
+
+#endif
+
 template <bool kFindBrackets>
 bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
-  static const VectorTables tables;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   marks.nameBytes.resize((text.size() + 63) / 64);
   std::uint64_t spill = 0, nameSpill = 0;
@@ -244,8 +271,8 @@ bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
       std::memcpy(tail, p, std::min<std::size_t>(text.size() - start, 64 + 2));
       p = tail;
     }
-    const BlockRead read = vectorised ? markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, marks)
-                                      : BlockRead::kOtherChars;
+    const BlockRead read =
+        vectorised ? readBlock<kFindBrackets>(p, start, spill, nameSpill, marks) : BlockRead::kOtherChars;
     if (read == BlockRead::kMalformed) return false;
     if (read == BlockRead::kOtherChars && !markCharByChar<kFindBrackets>(text, start, spill, nameSpill, marks)) {
       return false;
@@ -257,8 +284,7 @@ bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
 }  // namespace
 
 std::optional<TextMarks> markText(std::string_view text, bool findBrackets, TextReading reading) {
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-  const bool vectorised = hasAvx2 && reading == TextReading::kFastest;
+  const bool vectorised = reading == TextReading::kFastest && canReadBlocks();
   TextMarks marks;
   const bool wellFormed =
       findBrackets ? markBlocks<true>(text, vectorised, marks) : markBlocks<false>(text, vectorised, marks);
