@@ -108,16 +108,12 @@ enum class BlockRead {
 // these (the tables below check it).
 struct VectorTables {
   NibbleTables nameAscii, nameWide, bracketAscii, bracketWide;
-  // The bracket kinds by character, looked up without a call for each of
-  // the many brackets of a pasted thread.
-  std::array<std::int8_t, kPlaneSize> bracketKinds;
 
   VectorTables() {
     std::vector<char32_t> asciiNames, wideNames, asciiBrackets, wideBrackets;
     const CharSet& names = nameCharacters();
     for (char32_t c = 0; c < kPlaneSize; ++c) {
-      bracketKinds[c] = static_cast<std::int8_t>(bracketKind(c));
-      const bool isName = names[c], isBracket = bracketKinds[c] >= 0;
+      const bool isName = names[c], isBracket = bracketKind(c) >= 0;
       if (!isName && !isBracket) continue;
       if (c >= 0x80 && c < 0x800) throw std::logic_error("a name or bracket character of two bytes");
       if (isName) (c < 0x80 ? asciiNames : wideNames).push_back(c);
@@ -142,7 +138,7 @@ __attribute__((target("avx2"))) inline std::uint32_t bitsOf(__m256i v) {
 }
 
 // Per position, the boxes of eight that allow its nibble `n`.
-__attribute__((target("avx2"), always_inline)) inline __m256i boxesAllowing(
+__attribute__((target("avx2"))) inline __m256i boxesAllowing(
     const std::array<std::array<std::uint8_t, 16>, 4>& group, const __m256i* nibbles, std::size_t n) {
   const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group[n].data())));
   return _mm256_shuffle_epi8(table, nibbles[n]);
@@ -152,8 +148,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i boxesAllowing(
 // before `kFirst` are not looked at (they are zero for the characters tested).
 template <std::size_t kFirst>
   requires(kFirst == 0 || kFirst == 2)
-__attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(const NibbleTables& tables,
-                                                                            const __m256i* nibbles) {
+__attribute__((target("avx2"))) inline std::uint32_t inBoxes(const NibbleTables& tables, const __m256i* nibbles) {
   __m256i any = _mm256_setzero_si256();
   for (const auto& group : tables) {
     __m256i all = _mm256_and_si256(boxesAllowing(group, nibbles, 2), boxesAllowing(group, nibbles, 3));
@@ -166,8 +161,7 @@ __attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(cons
 }
 
 template <bool kFindBrackets>
-__attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(const unsigned char* p,
-                                                                              const VectorTables& tables) {
+__attribute__((target("avx2"))) inline HalfBlock readHalfBlock(const unsigned char* p, const VectorTables& tables) {
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
   const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
@@ -225,7 +219,7 @@ __attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, 
       const auto i = static_cast<std::size_t>(std::countr_zero(brackets));
       const char32_t code =
           p[i] < 0x80 ? p[i] : (p[i] & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
-      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), tables.bracketKinds[code]});
+      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), static_cast<std::int8_t>(bracketKind(code))});
     }
   }
   return BlockRead::kMarked;
