@@ -1,5 +1,8 @@
 BUILD_DIR := build
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The core, io and CLI tests once more, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build of their own without the window.
+SANITIZE_DIR := build-asan
 
 .PHONY: setup build run test
 setup:
@@ -19,3 +22,6 @@ run:
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
 		ctest --output-on-failure --timeout 600 -j2
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DZANPO_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2

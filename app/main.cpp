@@ -4,12 +4,9 @@
 #include "app/qt_translation.h"
 #include "app/widgets/chinese_font.h"
 #include "app/widgets/web_engine_module.h"
-#include "core/memory/huge_page_heap.h"
 #include "io/program_dir.h"
 
 int main(int argc, char* argv[]) {
-  // The start-up makes some megabytes of small objects.
-  zanpo::startHeapInHugePages(std::size_t(32) << 20);
   zanpo::app::prepareForWebViews();
   QApplication app(argc, argv);
   zanpo::app::installQtTranslation(app);

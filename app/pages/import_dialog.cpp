@@ -58,10 +58,14 @@ QString numbersText(const std::array<int, 6>& numbers) {
   return texts.join(QLatin1Char(' '));
 }
 
-ImportDialog::Preview previewOf(const RecordLines& history, std::shared_ptr<const std::vector<ImportSource>> sources) {
+ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const std::vector<ImportSource>> sources) {
+  const RecordLines& history = read.lines;
   ImportDialog::Preview preview;
   preview.sources = sources;
-  preview.historyReadable = history.empty() || std::any_of(history.begin(), history.end(), isRecordLine);
+  // A history that cannot be read (a FIFO, a directory, too large) must not
+  // be replaced by the imported draws alone.
+  preview.historyReadable =
+      !read.unreadable() && (history.empty() || std::any_of(history.begin(), history.end(), isRecordLine));
   const ImportPlan plan = planImport(history, *sources);
   preview.present = plan.present;
   for (const ImportedDraw& draw : plan.fresh) {
@@ -313,7 +317,9 @@ void ImportDialog::confirm() {
   };
   // The file is read again: an update may have changed it since the preview.
   QtConcurrent::run(pool_, [store = &store_, sources = sources_, overwriteIds] {
-    const RecordLines history = store->read();
+    const RecordRead read = store->read();
+    if (read.unreadable()) return Written{};
+    const RecordLines& history = read.lines;
     const ImportPlan plan = planImport(history, *sources);
     std::vector<bool> overwrite;
     for (const DrawConflict& conflict : plan.conflicts)

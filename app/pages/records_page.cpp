@@ -54,6 +54,14 @@ QString messageOf(RecordStore::UpdateResult result) {
   return fixed(record_messages::kUpdated);
 }
 
+QString messageOf(FileRead::Problem problem) {
+  using Problem = FileRead::Problem;
+  const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
+                       : problem == Problem::TooLarge      ? record_messages::kTooLarge
+                                                           : record_messages::kReadFailed;
+  return fixed(record_messages::kUnreadable).arg(fixed(reason));
+}
+
 // Whether an update brought news, judged as the grid shows it: sized for the
 // new lines first, the grid's last row is a new empty one when the file grew,
 // else the row that was last before; news is when that row's year/issue is
@@ -222,11 +230,18 @@ void RecordsPage::open() {
 void RecordsPage::readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then) {
   reading_ = true;
   const int generation = ++readGeneration_;
-  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<const RecordLines>(store->read()); })
-      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<const RecordLines> lines) {
+  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<RecordRead>(store->read()); })
+      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<RecordRead> read) {
         if (generation != readGeneration_) return;
         reading_ = false;
-        then(std::move(lines));
+        if (read->unreadable()) {
+          // The grid keeps what it shows; an update may still bring a good file.
+          endFill();
+          showMessage(messageOf(read->problem), kShortMs);
+          setUpdateButtonsEnabled(true);
+          return;
+        }
+        then(std::make_shared<const RecordLines>(std::move(read->lines)));
       });
 }
 

@@ -58,7 +58,8 @@ class RecordsPage : public QWidget {
   QTableView* makeGrid(const char* name, RecordGridModel* model);
 
   // Reads and deciphers the file off the window's thread; only the newest
-  // read's lines reach `then`.
+  // read's lines reach `then`, and a file that cannot be read is reported
+  // instead.
   void readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then);
   // Read, then show every line; the window is minimised meanwhile when the
   // grid starts empty.

@@ -112,8 +112,8 @@ RecordLines mergedHistory(const RecordLines& history, const ImportPlan& plan, co
   std::size_t size = 0;
   for (std::string_view line : history) size += line.size() + kLineEnd.size();
   size += plan.fresh.size() * (kRecordLineSize + kLineEnd.size());
-  RecordBytes text;
-  text.reserve(RecordLines::roomFor(size));
+  std::string text;
+  text.reserve(size);
   const auto add = [&text](std::string_view line) { text.append(line).append(kLineEnd); };
 
   auto fresh = plan.fresh.begin();

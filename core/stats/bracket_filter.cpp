@@ -234,17 +234,13 @@ class TokenList {
     for (std::uint32_t t = from; t != to; t = links_[t].next) scratch_ += bytes(t);
     return scratch_;
   }
-  // Byte by byte: the texts are a few bytes long, shorter than a call to memcmp.
   bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
-    std::size_t at = 0;
     for (std::uint32_t t = from; t != to; t = links_[t].next) {
       const std::string_view b = bytes(t);
-      if (b.size() > text.size() - at) return false;
-      for (const char c : b) {
-        if (text[at++] != c) return false;
-      }
+      if (!text.starts_with(b)) return false;
+      text.remove_prefix(b.size());
     }
-    return at == text.size();
+    return text.empty();
   }
 
   // Where this pair's deletions joined text: the latest round that made a
@@ -282,18 +278,6 @@ void TokenList::removePair(int pair) {
   std::uint32_t carried = kNone;
   std::size_t nextOpening = 0;
   for (std::size_t c = 0; c < closings.size(); ++c) {
-    // The text and the tokens near the closing brackets ahead are far apart
-    // in a long text: ask for them early, so that the walk does not wait on
-    // memory; and for where the brackets are even earlier, which that needs.
-    constexpr std::size_t kAhead = 64;
-    if (c + 2 * kAhead < closings.size()) __builtin_prefetch(&brackets_[closings[c + 2 * kAhead] / 2]);
-    if (c + kAhead < closings.size()) {
-      const std::size_t ahead = begin(closings[c + kAhead]);
-      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 64));
-      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
-      __builtin_prefetch(text_.data() + ahead);
-      __builtin_prefetch(&links_[closings[c + kAhead] - 1]);
-    }
     const std::uint32_t close = closings[c];
     if (deleted_[close]) continue;
     // Openings in front of this closing bracket are either in the carried
