@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/calendar/lunar_date.h"
+#include "core/calendar/lottery_years.h"
 #include "core/numbers/category_table.h"
 #include "core/records/draw_record.h"
 #include "core/text/number_text.h"
@@ -23,11 +23,18 @@ struct PlanInYear {
   NumberMask left = 0;
 };
 
+// The tables of the years repeat every sixty years: the animals of the slots
+// every twelve, the 纳音 elements of the Numbers every sixty. A history of
+// centuries is laid in sixty tables, not in one per year.
+constexpr int kTableCycle = 60;
+int sameTableYear(int year) { return 1984 + ((year - 1984) % kTableCycle + kTableCycle) % kTableCycle; }
+
 class PlanByYear {
  public:
   explicit PlanByYear(const KillPlan& plan) : plan_(plan), parts_(partsOf(plan)) {}
 
   const PlanInYear& in(int year) {
+    year = sameTableYear(year);
     auto it = years_.find(year);
     if (it != years_.end()) return it->second;
     const CategoryTable& table = CategoryTable::ofYear(year);
@@ -50,18 +57,15 @@ class PlanByYear {
   std::unordered_map<int, PlanInYear> years_;
 };
 
-std::optional<int> lotteryYearOfLine(const DrawRecord& record) {
-  const int date = numberValue(record.drawDate());
-  return lotteryYearOf(date / 10000, date / 100 % 100, date % 100);
-}
-
 // The indices of the last `last` draws (all when 0), oldest first, with
 // their lottery years.
 std::vector<std::pair<std::size_t, int>> drawsToJudge(const RecordLines& lines, std::size_t last) {
   std::vector<std::pair<std::size_t, int>> draws;
+  LotteryYears years;
   for (std::size_t i = lines.size(); i-- > 0 && (last == 0 || draws.size() < last);) {
     if (!isRecordLine(lines[i])) continue;
-    if (const auto year = lotteryYearOfLine(DrawRecord(lines[i]))) draws.emplace_back(i, *year);
+    const int date = numberValue(DrawRecord(lines[i]).drawDate());
+    if (const auto year = years.of(date / 10000, date / 100 % 100, date % 100)) draws.emplace_back(i, *year);
   }
   std::reverse(draws.begin(), draws.end());
   return draws;
@@ -75,7 +79,9 @@ Backtest backtest(const RecordLines& lines, const KillPlan& plan, std::size_t la
   PlanByYear byYear(plan);
   Backtest result;
   for (const PlanPart& part : byYear.parts()) result.parts.push_back({part.name});
-  for (const auto& [index, year] : drawsToJudge(lines, last)) {
+  const auto toJudge = drawsToJudge(lines, last);
+  result.draws.reserve(toJudge.size());
+  for (const auto& [index, year] : toJudge) {
     const DrawRecord record(lines[index]);
     const PlanInYear& laid = byYear.in(year);
     DrawJudgement draw{index, record.yearIssue(), record.drawDate(), year, numberValue(record.specialNumber())};

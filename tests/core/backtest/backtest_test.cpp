@@ -126,6 +126,22 @@ TEST(Backtest, TheLastDrawsOnlyAndNoOtherLines) {
   EXPECT_EQ(summaryLine(backtest(RecordLines(), planOf({"红波"})).summary), "没有可以判断的开奖记录，无从统计。");
 }
 
+// The judging lays a plan once per year of the sixty-year cycle.
+TEST(Backtest, TheTablesRepeatEverySixtyYears) {
+  for (int year : {1984, 2015, 2043, 2100, 3001}) {
+    const CategoryTable& table = CategoryTable::ofYear(year);
+    const CategoryTable& later = CategoryTable::ofYear(year + 60);
+    for (const Category* c : table.all()) EXPECT_EQ(later.at(c->name).mask, c->mask) << year << " " << c->name;
+  }
+  const RecordLines lines = linesOf({
+      "2015030 20150310 10 11 12 13 14 15 01 鼠 火",
+      "2075030 20750310 10 11 12 13 14 15 01 鼠 火",
+  });
+  const Backtest result = backtest(lines, planOf({"羊", "金号", "家畜"}));
+  EXPECT_EQ(result.draws[0].left, result.draws[1].left);
+  EXPECT_EQ(result.draws[1].year, 2075);
+}
+
 TEST(KillPlan, ThePanelsPlanKillsExactlyTheBoardInItsOwnYear) {
   KillState state(2015);
   state.clickFilter(*findFilter("A选择框_红波"));
