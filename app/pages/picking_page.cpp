@@ -76,7 +76,11 @@ constexpr int kFilterSideMargin = 4;
 // Between one caption and the next box, so that each caption reads with its own box.
 constexpr int kFilterMinimumGap = 4;
 
-constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
+// The maker's page leaves the bottom row's height below it to the back-test
+// and the ledger of picks.
+constexpr QRect kSoftwarePagePlace(526, 13, 243, 184);
+constexpr QRect kBacktestButtonPlace(526, 203, 118, 30);
+constexpr QRect kSavePickButtonPlace(651, 203, 118, 30);
 constexpr QRect kYearLabelPlace(526, 13, 243, 20);
 
 // "丙午马年": which year's animals the board shows.
@@ -154,6 +158,15 @@ void PickingPage::buildBoard() {
   copyButton_->setObjectName("A按钮_复制剩余号码");
   copyButton_->resize(120, 30);
   connect(copyButton_, &QPushButton::clicked, this, &PickingPage::copyResult);
+
+  auto* backtest = new QPushButton(QStringLiteral("回测"), this);
+  backtest->setObjectName("A按钮_回测");
+  backtest->setGeometry(kBacktestButtonPlace);
+  connect(backtest, &QPushButton::clicked, this, &PickingPage::backtestAsked);
+  auto* savePick = new QPushButton(QStringLiteral("保存本期"), this);
+  savePick->setObjectName("A按钮_保存挑码");
+  savePick->setGeometry(kSavePickButtonPlace);
+  connect(savePick, &QPushButton::clicked, this, &PickingPage::savePickAsked);
 
   auto* separator = new QFrame(this);
   separator->setObjectName("A分隔条");
