@@ -1,8 +1,8 @@
 // zanpo-cli backtest FILE --kill NAME,NAME... [--numbers NN,NN...] [--last N]
-#include <charconv>
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/count_arg.h"
 #include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
 #include "core/backtest/backtest.h"
@@ -25,16 +25,9 @@ std::vector<std::string_view> commaSeparated(std::string_view text) {
   }
 }
 
-std::optional<std::size_t> positive(std::string_view text) {
-  std::size_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
-  return value;
-}
-
 bool addNumbers(KillPlan& plan, std::string_view list) {
   for (std::string_view item : commaSeparated(list)) {
-    const auto n = positive(item);
+    const auto n = positiveCount(item);
     if (!n || item.size() != 2 || !isNumber(int(*n))) return false;
     plan.numbers |= bitOf(int(*n));
   }
@@ -62,7 +55,7 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
         return kUsageError;
       }
     } else if (option == "--last") {
-      const auto n = positive(value);
+      const auto n = positiveCount(value);
       if (!n) {
         err << "--last wants a count of draws above 0, not " << shownArg(value) << "\n";
         return kUsageError;

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/record_file.h"
-#include "core/text/gb18030.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/record_lines_of.h"
 
 namespace zanpo {
 namespace {
@@ -10,15 +9,12 @@ namespace {
 // 马 holds 01 13 25 37 49 up to 正月初一 of 2015 (19 February) and 02 14 26
 // 38 from then on; 红波 is the same every year.
 std::string historyFile() {
-  std::string text;
-  for (const char* line : {
-           "2015017 20150212 01 02 03 04 05 06 13 马 木",
-           "2015018 20150217 01 02 03 04 05 06 14 羊 金",
-           "2015019 20150221 01 02 03 04 05 06 14 马 金",
-           "2015020 20150224 01 02 03 04 05 06 17 蛇 木",
-       })
-    text += *utf8ToGb18030(line) + "\r\n";
-  return test::writeTemporary("history.Kiv", recordCipher(text));
+  return test::writeTemporary("history.Kiv", test::recordFileOf({
+                                                 "2015017 20150212 01 02 03 04 05 06 13 马 木",
+                                                 "2015018 20150217 01 02 03 04 05 06 14 羊 金",
+                                                 "2015019 20150221 01 02 03 04 05 06 14 马 金",
+                                                 "2015020 20150224 01 02 03 04 05 06 17 蛇 木",
+                                             }));
 }
 
 TEST(CliBacktest, OneLinePerDrawOldestFirstThenTheSummary) {

@@ -4,21 +4,17 @@
 
 #include <QTemporaryDir>
 
-#include "core/text/gb18030.h"
 #include "tests/io/support/failing_renames.h"
 #include "tests/io/support/temp_files.h"
+#include "tests/support/record_lines_of.h"
 
 namespace zanpo {
 namespace {
 
-RecordLines historyOf(std::initializer_list<const char*> utf8Lines) {
-  RecordLines lines;
-  for (const char* l : utf8Lines) lines.push_back(*utf8ToGb18030(l));
-  return lines;
-}
+using test::recordLinesOf;
 
-const RecordLines kBefore = historyOf({"2026140 20261215 01 02 03 04 05 06 07 马 金"});
-const RecordLines kAfter = historyOf({
+const RecordLines kBefore = recordLinesOf({"2026140 20261215 01 02 03 04 05 06 07 马 金"});
+const RecordLines kAfter = recordLinesOf({
     "2026140 20261215 01 02 03 04 05 06 07 马 金",
     "2026141 20261217 01 02 03 04 05 06 30 马 土",
 });

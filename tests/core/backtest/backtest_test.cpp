@@ -7,17 +7,12 @@
 #include "core/numbers/zodiac.h"
 #include "core/picking/filter_table.h"
 #include "core/picking/kill_state.h"
-#include "core/text/gb18030.h"
+#include "tests/support/record_lines_of.h"
 
 namespace zanpo {
 namespace {
 
-// Record lines as the file holds them (GB18030), from UTF-8 texts.
-RecordLines linesOf(std::initializer_list<const char*> utf8Lines) {
-  RecordLines lines;
-  for (const char* l : utf8Lines) lines.push_back(*utf8ToGb18030(l));
-  return lines;
-}
+using test::recordLinesOf;
 
 KillPlan planOf(std::initializer_list<const char*> names) {
   KillPlan plan;
@@ -35,7 +30,7 @@ std::vector<std::string> tsv(const Backtest& result) {
 // are judged in the 马 year 2014, where 马 holds 01 13 25 37 49, those of the
 // 21st and the 24th in the 羊 year 2015, where it holds 02 14 26 38.
 TEST(Backtest, AZodiacKillsItsAnimalsNumbersOfEachDrawsOwnYear) {
-  const RecordLines lines = linesOf({
+  const RecordLines lines = recordLinesOf({
       "2015017 20150212 01 02 03 04 05 06 13 马 木",
       "2015018 20150217 01 02 03 04 05 06 14 羊 金",
       "2015019 20150221 01 02 03 04 05 06 14 马 金",
@@ -65,7 +60,7 @@ TEST(Backtest, AZodiacKillsItsAnimalsNumbersOfEachDrawsOwnYear) {
 // (2/3 + 1.96²/6) / (1 + 1.96²/3) = 0.5731 and half width
 // 1.96 · √(2/27 + 1.96²/36) / (1 + 1.96²/3) = 0.3654.
 TEST(Backtest, NumbersOnlyAreTheSameInEveryYearWithTheHandCountedBaselineAndInterval) {
-  const RecordLines lines = linesOf({
+  const RecordLines lines = recordLinesOf({
       "1999150 19991230 10 11 12 13 14 15 09 兔 火",
       "2000001 20000104 01 02 03 11 12 13 20 蛇 木",
       "2026001 20260103 21 22 23 24 25 26 30 马 土",
@@ -90,7 +85,7 @@ TEST(Backtest, NumbersOnlyAreTheSameInEveryYearWithTheHandCountedBaselineAndInte
 
 TEST(Backtest, ThePartsAloneAndTogetherAndTheRunsOfMisses) {
   // 红波 and 单 both hold 01; 02 is red and even, 03 blue and odd, 04 neither.
-  const RecordLines lines = linesOf({
+  const RecordLines lines = recordLinesOf({
       "2015030 20150310 10 11 12 13 14 15 01 鼠 火",
       "2015031 20150312 10 11 12 13 14 15 02 马 火",
       "2015032 20150314 10 11 12 13 14 15 03 蛇 金",
@@ -111,7 +106,7 @@ TEST(Backtest, ThePartsAloneAndTogetherAndTheRunsOfMisses) {
 }
 
 TEST(Backtest, TheLastDrawsOnlyAndNoOtherLines) {
-  const RecordLines lines = linesOf({
+  const RecordLines lines = recordLinesOf({
       "2015030 20150310 10 11 12 13 14 15 01 鼠 火",
       "2015031 20150312 10 11 12 13 14 15 02 马 火",
       "",
@@ -133,7 +128,7 @@ TEST(Backtest, TheTablesRepeatEverySixtyYears) {
     const CategoryTable& later = CategoryTable::ofYear(year + 60);
     for (const Category* c : table.all()) EXPECT_EQ(later.at(c->name).mask, c->mask) << year << " " << c->name;
   }
-  const RecordLines lines = linesOf({
+  const RecordLines lines = recordLinesOf({
       "2015030 20150310 10 11 12 13 14 15 01 鼠 火",
       "2075030 20750310 10 11 12 13 14 15 01 鼠 火",
   });

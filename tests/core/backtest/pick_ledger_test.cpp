@@ -5,18 +5,15 @@
 #include "core/backtest/next_draw.h"
 #include "core/text/csv.h"
 #include "core/text/gb18030.h"
+#include "tests/support/record_lines_of.h"
 
 namespace zanpo {
 namespace {
 
-RecordLines linesOf(std::initializer_list<const char*> utf8Lines) {
-  RecordLines lines;
-  for (const char* l : utf8Lines) lines.push_back(*utf8ToGb18030(l));
-  return lines;
-}
+using test::recordLinesOf;
 
 // Tuesdays, Thursdays and Saturdays.
-const RecordLines kHistory = linesOf({
+const RecordLines kHistory = recordLinesOf({
     "2026137 20261208 01 02 03 04 05 06 07 马 金",
     "2026138 20261210 01 02 03 04 05 06 07 马 金",
     "2026139 20261212 01 02 03 04 05 06 07 马 金",
@@ -37,7 +34,7 @@ TEST(NextDraw, TheNextDayOfTheRhythmAndTheNextIssue) {
   EXPECT_EQ(first->yearIssue, "2027001");
   EXPECT_EQ(first->drawDate, "20270102");
 
-  EXPECT_FALSE(nextDraw(linesOf({"", "damaged"})));
+  EXPECT_FALSE(nextDraw(recordLinesOf({"", "damaged"})));
 }
 
 TEST(PickLedger, APickIsMarkedOnceTheHistoryHoldsItsDraw) {
