@@ -279,7 +279,6 @@ void BacktestPage::show(const Outcome& outcome) {
   showRun(outcome.run);
   showLedger(outcome.ledger);
   if (outcome.pick) showSaved(outcome);
-  emit shown();
 }
 
 void BacktestPage::showRun(std::shared_ptr<const BacktestRun> run) {

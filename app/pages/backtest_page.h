@@ -56,8 +56,6 @@ class BacktestPage : public QWidget {
   // The report is on the clipboard; MainWindow offers it to the memo.
   void reportCopied(const QString& report);
   void backRequested();
-  // A judgement or a ledger has been shown.
-  void shown();
 
  private:
   struct Task;

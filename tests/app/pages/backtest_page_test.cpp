@@ -5,7 +5,6 @@
 #include <QLineSeries>
 #include <QProcess>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -61,13 +60,13 @@ QStringList tabbedRows(const QAbstractItemModel* model) {
 }
 
 // Clicks a button of the window and waits until the back-test view shows
-// what came of it.
+// what came of it: its note says it is judging from the click until then.
 BacktestPage* clickAndWait(const AppFixture& app, const QString& button) {
   app.click(button);
-  auto* page = app.find<BacktestPage>("A回测");
-  QSignalSpy shown(page, &BacktestPage::shown);
-  if (!shown.wait(10000)) qFatal("the back-test view showed nothing");
-  return page;
+  auto* note = app.find<QLabel>("A标签_回测提示");
+  if (!QTest::qWaitFor([note] { return note->isHidden() || note->text() != QStringLiteral("正在回测，请稍候..."); }, 20000))
+    qFatal("the back-test view showed nothing");
+  return app.find<BacktestPage>("A回测");
 }
 
 }  // namespace
