@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/calendar/lottery_years.h"
+#include "core/calendar/lunar_date.h"
 #include "core/numbers/category_table.h"
 #include "core/records/draw_record.h"
 #include "core/text/number_text.h"
@@ -61,11 +61,10 @@ class PlanByYear {
 // their lottery years.
 std::vector<std::pair<std::size_t, int>> drawsToJudge(const RecordLines& lines, std::size_t last) {
   std::vector<std::pair<std::size_t, int>> draws;
-  LotteryYears years;
   for (std::size_t i = lines.size(); i-- > 0 && (last == 0 || draws.size() < last);) {
     if (!isRecordLine(lines[i])) continue;
     const int date = numberValue(DrawRecord(lines[i]).drawDate());
-    if (const auto year = years.of(date / 10000, date / 100 % 100, date % 100)) draws.emplace_back(i, *year);
+    if (const auto year = lotteryYearOf(date / 10000, date / 100 % 100, date % 100)) draws.emplace_back(i, *year);
   }
   std::reverse(draws.begin(), draws.end());
   return draws;
