@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/pages/attributes_page.h"
+#include "app/pages/backtest_page.h"
 #include "app/pages/help_page.h"
 #include "app/pages/live_page.h"
 #include "app/pages/memo_page.h"
@@ -24,6 +25,7 @@
 #include "app/widgets/skins.h"
 #include "app/widgets/tooltip_html.h"
 #include "app/window_placement.h"
+#include "core/backtest/kill_plan.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/online.h"
@@ -40,6 +42,9 @@ constexpr int kUpdateCheckDelayMs = 5000;
 constexpr int kFirstPaintWaitMs = 2000;
 constexpr int kPickingPageIndex = 0;
 constexpr int kSettingsPageIndex = 7;
+// The back-test view has no navigation button of its own: it opens from the
+// picking page, whose button stays checked.
+constexpr int kBacktestPageIndex = kPageCount;
 
 // The full-page background label of each page; the update page has none.
 constexpr std::array<const char*, kPageCount> kPageBackgrounds = {
@@ -108,12 +113,21 @@ void MainWindow::buildFirstPages() {
   pages_->setGeometry(kPageArea);
   picking_ = new PickingPage(killState_, pages_);
   settings_ = new SettingsPage(SettingsFile(dir_), pages_);
-  placePage(kPickingPageIndex, picking_);
-  placePage(kSettingsPageIndex, settings_);
+  placePage(kPickingPageIndex, picking_, kPageBackgrounds[kPickingPageIndex]);
+  placePage(kSettingsPageIndex, settings_, kPageBackgrounds[kSettingsPageIndex]);
 
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
-  connect(picking_, &PickingPage::resultCopied, this,
-          [this](const QString& report) { offerReportToMemo(report, 1); });
+  connect(picking_, &PickingPage::resultCopied, this, [this](const QString& report) {
+    offerReportToMemo(report, 1, QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"));
+  });
+  connect(picking_, &PickingPage::backtestAsked, this, [this] {
+    backtestPage()->judge(killPlanOf(killState_));
+    selectPageIndex(kBacktestPageIndex);
+  });
+  connect(picking_, &PickingPage::savePickAsked, this, [this] {
+    backtestPage()->savePick(killPlanOf(killState_), maskOf(killState_.remaining()));
+    selectPageIndex(kBacktestPageIndex);
+  });
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
@@ -148,7 +162,7 @@ void MainWindow::buildOtherPages() {
       picking_, statistics_, prediction_, live_, memo_, records_, attributes_, settings_, help_, update_};
   // In index order, each in front of the settings page until its own index is reached.
   for (int index = 0; index < kPageCount; ++index)
-    if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index]);
+    if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index], kPageBackgrounds[index]);
 
   connect(statistics_, &StatisticsPage::reportToMemo, this,
           [this](const QString& report) { appendToMemo(report, 2); });
@@ -157,8 +171,21 @@ void MainWindow::buildOtherPages() {
   wireUpdate();
 }
 
-void MainWindow::placePage(int index, QWidget* page) {
-  if (const char* name = kPageBackgrounds[index]) {
+// Built on its first use: its chart is worth nothing to a start that never
+// asks for it.
+BacktestPage* MainWindow::backtestPage() {
+  if (backtest_) return backtest_;
+  backtest_ = new BacktestPage(dir_, pages_);
+  placePage(kBacktestPageIndex, backtest_, "A标签_回测背景");
+  connect(backtest_, &BacktestPage::reportCopied, this, [this](const QString& report) {
+    offerReportToMemo(report, 1, QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
+  });
+  connect(backtest_, &BacktestPage::backRequested, this, [this] { selectPageIndex(kPickingPageIndex); });
+  return backtest_;
+}
+
+void MainWindow::placePage(int index, QWidget* page, const char* background) {
+  if (const char* name = background) {
     auto* background = new PageBackground(page);
     background->setObjectName(name);
     background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
@@ -298,11 +325,10 @@ void MainWindow::appendToMemo(const QString& text, int caller) {
   memo_->save();
 }
 
-void MainWindow::offerReportToMemo(const QString& report, int caller) {
+void MainWindow::offerReportToMemo(const QString& report, int caller, const QString& question) {
   // Before the memo exists the report is on the clipboard only.
   if (!memo_) return;
-  if (ask(QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"), QMessageBox::Yes | QMessageBox::No) ==
-      QMessageBox::Yes)
+  if (ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
     appendToMemo(report, caller);
 }
 

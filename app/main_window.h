@@ -19,6 +19,7 @@ class QStackedWidget;
 namespace zanpo::app {
 
 class AttributesPage;
+class BacktestPage;
 class HelpPage;
 class LivePage;
 class MemoPage;
@@ -70,7 +71,9 @@ class MainWindow : public QWidget {
   void buildTitleStrip();
   void buildFirstPages();
   void buildOtherPages();
-  void placePage(int index, QWidget* page);
+  // `background`: the objectName of the page's background label; none when null.
+  void placePage(int index, QWidget* page, const char* background);
+  BacktestPage* backtestPage();
   void finishStartUp();
   void startUpdateClock();
   void wireUpdate();
@@ -82,7 +85,8 @@ class MainWindow : public QWidget {
   // Questions never hide behind a topmost window: always-on-top is off while
   // one is asked and comes back only when the settings page asks for it.
   QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons);
-  void offerReportToMemo(const QString& report, int caller);
+  // Asks `question`; on Yes, appends the report (on the clipboard already).
+  void offerReportToMemo(const QString& report, int caller, const QString& question);
   bool mayClose();
   void attachTooltips();
   void showYear(int year);
@@ -106,6 +110,7 @@ class MainWindow : public QWidget {
   LivePage* live_ = nullptr;
   HelpPage* help_ = nullptr;
   AttributesPage* attributes_ = nullptr;
+  BacktestPage* backtest_ = nullptr;
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;

@@ -77,9 +77,13 @@ constexpr int kFilterSideMargin = 4;
 constexpr int kFilterMinimumGap = 4;
 
 // The year's caption heads the maker's page, level with the zodiac row, so
-// that the player sees which year's animals the buttons show.
+// that the player sees which year's animals the buttons show; the maker's
+// page leaves the bottom row's height below it to the back-test and the
+// ledger of picks.
 constexpr QRect kYearLabelPlace(526, 10, 243, 24);
-constexpr QRect kSoftwarePagePlace(526, 36, 243, 197);
+constexpr QRect kSoftwarePagePlace(526, 36, 243, 161);
+constexpr QRect kBacktestButtonPlace(526, 203, 118, 30);
+constexpr QRect kSavePickButtonPlace(651, 203, 118, 30);
 
 // "丙午马年": which year's animals the board shows.
 QString yearCaption(int year) {
@@ -156,6 +160,15 @@ void PickingPage::buildBoard() {
   copyButton_->setObjectName("A按钮_复制剩余号码");
   copyButton_->resize(120, 30);
   connect(copyButton_, &QPushButton::clicked, this, &PickingPage::copyResult);
+
+  auto* backtest = new QPushButton(QStringLiteral("回测"), this);
+  backtest->setObjectName("A按钮_回测");
+  backtest->setGeometry(kBacktestButtonPlace);
+  connect(backtest, &QPushButton::clicked, this, &PickingPage::backtestAsked);
+  auto* savePick = new QPushButton(QStringLiteral("保存本期"), this);
+  savePick->setObjectName("A按钮_保存挑码");
+  savePick->setGeometry(kSavePickButtonPlace);
+  connect(savePick, &QPushButton::clicked, this, &PickingPage::savePickAsked);
 
   auto* separator = new QFrame(this);
   separator->setObjectName("A分隔条");

@@ -57,7 +57,7 @@ class StartUpWebTest : public QObject {
     QCOMPARE(window.findChildren<QWebEngineView*>().size(), 1);
     auto* view = window.findChild<WebView*>("A超文本浏览框");
     QVERIFY(view);
-    QCOMPARE(view->geometry(), QRect(526, 36, 243, 197));
+    QCOMPARE(view->geometry(), QRect(526, 36, 243, 161));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("soft"), kWebWaitMs);
     QCOMPARE(view->url(), QUrl(server.address() + "/soft/soft.htm#Zanpo20150208"));
     QCOMPARE(pagesRequested(server), QStringList{"/soft/soft.htm"});
