@@ -2,8 +2,8 @@
 
 #include "app/main_window.h"
 #include "app/qt_translation.h"
+#include "app/web_engine/web_engine_plugin.h"
 #include "app/widgets/chinese_font.h"
-#include "app/widgets/web_engine_module.h"
 #include "core/memory/huge_page_heap.h"
 #include "io/program_dir.h"
 

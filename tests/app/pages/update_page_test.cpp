@@ -38,11 +38,11 @@ struct UpdateFixture {
 
   UpdateFixture() {
     server.serve(Updater::kVersionPath, Response::ok("20150301 1.A@2.B\n"));
-    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", kNewProgram)));
+    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", {{"Zanpo.exe", kNewProgram}})));
     zanpo::test::writeBytes(app.path("Zanpo"), "the running program");
   }
   void serveProgram(Response executable, Response manifest) {
-    server.serve(Updater::kExecutablePath, std::move(executable));
+    server.serve(Updater::resourcePath("Zanpo.exe"), std::move(executable));
     server.serve(Updater::kManifestPath, std::move(manifest));
   }
   int pageIndex() const { return app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(); }
@@ -137,7 +137,9 @@ class UpdatePageTest : public QObject {
     QFETCH(Response, executable);
     QFETCH(bool, signedRight);
     UpdateFixture f;
-    f.serveProgram(executable, Response::ok((signedRight ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
+    f.serveProgram(
+        executable,
+        Response::ok((signedRight ? f.maker : KeyPair()).manifest("20150301", {{"Zanpo.exe", kNewProgram}})));
     QVERIFY(f.offer());
     QVERIFY(f.downloadEnds());
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！"));
@@ -184,7 +186,7 @@ class UpdatePageTest : public QObject {
     f.app.click("Z按钮_下载更新");
     QVERIFY(QTest::qWaitFor([&] { return f.app.questions.asked.size() == 1; }, kWaitMs));
     QVERIFY(f.app.window->isVisible());
-    QVERIFY(f.files().contains(Updater::kDownloadName));
+    QVERIFY(f.files().contains(Updater::downloadName("Zanpo.exe")));
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^"));
     QVERIFY(f.enabled("图形按钮_关闭"));
     QVERIFY(f.enabled("图形按钮5_备忘录"));
@@ -199,7 +201,7 @@ class UpdatePageTest : public QObject {
 
   void cancelThenCloseInstallsNothing() {
     UpdateFixture f;
-    zanpo::test::writeBytes(f.app.path(Updater::kDownloadName), kNewProgram);  // left by an earlier run
+    zanpo::test::writeBytes(f.app.path(Updater::downloadName("Zanpo.exe")), kNewProgram);  // left by an earlier run
     QVERIFY(f.offer());
     f.app.click("Z按钮_取消更新");
     QVERIFY(f.app.window->close());

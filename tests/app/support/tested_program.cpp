@@ -1,12 +1,15 @@
-// The program as the update end-to-end test starts it: the real window over
-// the directory of its executable, but trusting the update key that the test
-// generated (hex in ZANPO_TEST_UPDATE_PUBLIC_KEY) and answering the test's
-// remote control (ZANPO_TEST_REMOTE). Only tests build this file; the program
-// itself reads neither variable and trusts only the key built into it.
+// The program as the end-to-end tests start it: the real window over the
+// directory of its executable, with the web engine plugin beside it, but
+// trusting the update key that the test generated (hex in
+// ZANPO_TEST_UPDATE_PUBLIC_KEY), answering the test's remote control
+// (ZANPO_TEST_REMOTE) and checking the version at once instead of after five
+// seconds. Only tests build this file; the program itself reads neither
+// variable and trusts only the key built into it.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/main_window.h"
-#include "app/widgets/web_engine_module.h"
+#include "app/web_engine/web_engine_plugin.h"
 #include "io/program_dir.h"
 #include "tests/app/support/remote_control.h"
 
@@ -19,5 +22,7 @@ int main(int argc, char* argv[]) {
   zanpo::test::RemoteControl remote(window, QString::fromLocal8Bit(qgetenv("ZANPO_TEST_REMOTE")));
   window.show();
   window.startUp();
+  // Once the pages exist, which startUp() has built by now.
+  window.findChild<QTimer*>(QStringLiteral("AA时钟"))->start(0);
   return app.exec();
 }
