@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   qt6-translations-l10n
+  dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

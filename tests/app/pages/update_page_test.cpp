@@ -33,10 +33,11 @@ QStringList sorted(QStringList names) {
 struct UpdateFixture {
   KeyPair maker;
   zanpo::test::TestServer server;
-  AppFixture app{QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address()), QStringLiteral("原来"),
-                 maker.publicKey};
+  AppFixture app;
 
-  UpdateFixture() {
+  explicit UpdateFixture(bool selfUpdate = true)
+      : app(QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address()), QStringLiteral("原来"),
+            maker.publicKey, selfUpdate) {
     server.serve(Updater::kVersionPath, Response::ok("20150301 1.A@2.B\n"));
     serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", {{"Zanpo.exe", kNewProgram}})));
     zanpo::test::writeBytes(app.path("Zanpo"), "the running program");
@@ -93,6 +94,24 @@ class UpdatePageTest : public QObject {
     QVERIFY(f.enabled("图形按钮1_首页"));
     QVERIFY(f.app.find<QAbstractButton>("图形按钮3_分析预测")->isChecked());
     QVERIFY(!f.app.find<QAbstractButton>("图形按钮1_首页")->isChecked());
+  }
+
+  // A program that the system's package manager updates: the newer build
+  // and its notes are shown, with the word to update through the manager,
+  // and nothing can be downloaded.
+  void aProgramOfAPackageLeavesTheNewerBuildToThePackageManager() {
+    UpdateFixture f(false);
+    QVERIFY(f.offer());
+    QCOMPARE(f.text("Z标签_提示"), QStringLiteral("有新版本：20150301。请通过系统的软件包管理器更新。"));
+    QCOMPARE(f.text("Z标签_最新版本"), QStringLiteral("20150301"));
+    QCOMPARE(f.app.find<QPlainTextEdit>("Z编辑框_更新内容")->toPlainText(), QStringLiteral("1.A\n\n2.B\n\n"));
+    QVERIFY(f.app.find("Z按钮_下载更新")->isHidden());
+    f.app.click("Z按钮_取消更新");
+    QCOMPARE(f.pageIndex(), 0);
+    QVERIFY(f.app.window->close());
+    f.app.window.reset();
+    QCOMPARE(f.server.requestCount(Updater::kManifestPath), 0);
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
   }
 
   void aBuildNotNewerShowsNothing() {
