@@ -4,7 +4,7 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # UndefinedBehaviorSanitizer, in a build of their own without the window.
 SANITIZE_DIR := build-asan
 
-.PHONY: setup build run test
+.PHONY: setup build run test package
 setup:
 	@tools/setup.sh
 
@@ -25,3 +25,8 @@ test: build
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DZANPO_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
+
+# The Debian package, build/zanpo_<build date>_<arch>.deb, from the same build.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
+	@lintian --fail-on error $(BUILD_DIR)/zanpo_*.deb

@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk
   qt6-translations-l10n
   xvfb xauth xdotool
+  dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -46,9 +46,6 @@ struct HelpFixture {
 class HelpPageTest : public QObject {
   Q_OBJECT
 
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
  private slots:
   void theBuiltInHelpHasItsFourSections() {
     HelpFixture help;

@@ -40,9 +40,6 @@ Response titled(const QByteArray& title) { return Response::html("<title>" + tit
 class LivePageTest : public QObject {
   Q_OBJECT
 
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
  private slots:
   void theHomeAndPartnersPagesLoadOnce() {
     TestServer server;

@@ -1,11 +1,12 @@
-// The web engine's side of our web views, built as a module of its own (see
-// app/widgets/web_content.h): it is the only code that links the engine.
+// The web engine's side of our web views, the plugin that the program loads
+// with its first web view (app/web_engine/web_content.h): the only code that
+// links the engine.
 #include <QQuickWindow>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "app/widgets/web_content.h"
+#include "app/web_engine/web_content.h"
 
 namespace zanpo::app {
 namespace {
@@ -41,15 +42,22 @@ class EngineView final : public QWebEngineView, public WebContent {
 };
 
 }  // namespace
+
+class EngineViewPlugin : public QObject, public WebContentMaker {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID ZANPO_WEB_CONTENT_MAKER_IID)
+  Q_INTERFACES(zanpo::app::WebContentMaker)
+
+ public:
+  // A view drawn by the graphics card would switch the whole window to GPU
+  // composition, which re-creates its native window and paints it all again
+  // when the first view arrives after start-up. Drawn in software, the views
+  // leave the window as it is; the maker's pages need no more.
+  EngineViewPlugin() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+  WebContent* make(QWidget* parent, LoadFailed failed) override { return new EngineView(parent, std::move(failed)); }
+};
+
 }  // namespace zanpo::app
 
-// A view drawn by the graphics card would switch the whole window to GPU
-// composition, which re-creates its native window and paints it all again
-// when the first view arrives after start-up. Drawn in software, the views
-// leave the window as it is; the maker's pages need no more.
-extern "C" Q_DECL_EXPORT zanpo::app::WebContent* zanpo_make_web_content(QWidget* parent,
-                                                                       zanpo::app::LoadFailed failed) {
-  static const bool inSoftware = (QQuickWindow::setGraphicsApi(QSGRendererInterface::Software), true);
-  Q_UNUSED(inSoftware);
-  return new zanpo::app::EngineView(parent, std::move(failed));
-}
+#include "engine_view_plugin.moc"
