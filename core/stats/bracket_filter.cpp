@@ -278,6 +278,18 @@ void TokenList::removePair(int pair) {
   std::uint32_t carried = kNone;
   std::size_t nextOpening = 0;
   for (std::size_t c = 0; c < closings.size(); ++c) {
+    // The text and the tokens near the closing brackets ahead are far apart
+    // in a long text: ask for them early, so that the walk does not wait on
+    // memory; and for where the brackets are even earlier, which that needs.
+    constexpr std::size_t kAhead = 64;
+    if (c + 2 * kAhead < closings.size()) __builtin_prefetch(&brackets_[closings[c + 2 * kAhead] / 2]);
+    if (c + kAhead < closings.size()) {
+      const std::size_t ahead = begin(closings[c + kAhead]);
+      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 64));
+      __builtin_prefetch(text_.data() + ahead - std::min<std::size_t>(ahead, 32));
+      __builtin_prefetch(text_.data() + ahead);
+      __builtin_prefetch(&links_[closings[c + kAhead] - 1]);
+    }
     const std::uint32_t close = closings[c];
     if (deleted_[close]) continue;
     // Openings in front of this closing bracket are either in the carried
