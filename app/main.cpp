@@ -2,19 +2,35 @@
 
 #include "app/main_window.h"
 #include "app/qt_translation.h"
+#include "app/web_engine/web_engine_plugin.h"
 #include "app/widgets/chinese_font.h"
-#include "app/widgets/web_engine_module.h"
-#include "core/memory/huge_page_heap.h"
 #include "io/program_dir.h"
 
+// The portable program keeps its files beside itself and updates itself.
+// The program of the system's package (built with ZANPO_PACKAGED) keeps
+// them in the user's data directory, whoever runs it, and leaves its updates
+// to the package manager unless its build turned the self-update on
+// (ZANPO_SELF_UPDATE).
+#ifndef ZANPO_PACKAGED
+#define ZANPO_PACKAGED 0
+#endif
+#ifndef ZANPO_SELF_UPDATE
+#define ZANPO_SELF_UPDATE 1
+#endif
+
 int main(int argc, char* argv[]) {
-  // The start-up makes some megabytes of small objects.
-  zanpo::startHeapInHugePages(std::size_t(32) << 20);
   zanpo::app::prepareForWebViews();
   QApplication app(argc, argv);
+  // Names the per-user data directory, whatever the file that was started
+  // is called (a link, or an update's new name); the desktop finds the
+  // package's menu entry, and with it the icon, for the window.
+  QCoreApplication::setApplicationName(QStringLiteral("Zanpo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("zanpo"));
   zanpo::app::installQtTranslation(app);
   zanpo::app::useChineseSansFont(app);
-  zanpo::app::MainWindow window(zanpo::ProgramDir::atStart());
+  zanpo::app::MainWindow window(ZANPO_PACKAGED ? zanpo::ProgramDir::ofUser() : zanpo::ProgramDir::atStart(),
+                                zanpo::app::messageBoxQuestion(),
+                                zanpo::app::UpdateTrust::ofThisProgram(ZANPO_SELF_UPDATE));
   window.startUp();
   return app.exec();
 }

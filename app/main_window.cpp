@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <QWindow>
 
 #include "app/pages/attributes_page.h"
+#include "app/pages/backtest_page.h"
 #include "app/pages/help_page.h"
 #include "app/pages/live_page.h"
 #include "app/pages/memo_page.h"
@@ -26,6 +26,7 @@
 #include "app/widgets/text_selection.h"
 #include "app/widgets/tooltip_html.h"
 #include "app/window_placement.h"
+#include "core/backtest/kill_plan.h"
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/online.h"
@@ -42,6 +43,9 @@ constexpr int kUpdateCheckDelayMs = 5000;
 constexpr int kFirstPaintWaitMs = 2000;
 constexpr int kPickingPageIndex = 0;
 constexpr int kSettingsPageIndex = 7;
+// The back-test view has no navigation button of its own: it opens from the
+// picking page, whose button stays checked.
+constexpr int kBacktestPageIndex = kPageCount;
 
 // The full-page background label of each page, the update page's too, so
 // that it stands on the same panel as the others.
@@ -111,12 +115,21 @@ void MainWindow::buildFirstPages() {
   pages_->setGeometry(kPageArea);
   picking_ = new PickingPage(killState_, pages_);
   settings_ = new SettingsPage(SettingsFile(dir_), pages_);
-  placePage(kPickingPageIndex, picking_);
-  placePage(kSettingsPageIndex, settings_);
+  placePage(kPickingPageIndex, picking_, kPageBackgrounds[kPickingPageIndex]);
+  placePage(kSettingsPageIndex, settings_, kPageBackgrounds[kSettingsPageIndex]);
 
   connect(picking_, &PickingPage::ticked, this, &MainWindow::refreshTitle);
-  connect(picking_, &PickingPage::resultCopied, this,
-          [this](const QString& report) { offerReportToMemo(report, 1); });
+  connect(picking_, &PickingPage::resultCopied, this, [this](const QString& report) {
+    offerReportToMemo(report, 1, QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"));
+  });
+  connect(picking_, &PickingPage::backtestAsked, this, [this] {
+    backtestPage()->judge(killPlanOf(killState_));
+    selectPageIndex(kBacktestPageIndex);
+  });
+  connect(picking_, &PickingPage::savePickAsked, this, [this] {
+    backtestPage()->savePick(killPlanOf(killState_), maskOf(killState_.remaining()));
+    selectPageIndex(kBacktestPageIndex);
+  });
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
   connect(settings_, &SettingsPage::arrangementChosen, picking_, &PickingPage::setArrangement);
@@ -151,7 +164,7 @@ void MainWindow::buildOtherPages() {
       picking_, statistics_, prediction_, live_, memo_, records_, attributes_, settings_, help_, update_};
   // In index order, each in front of the settings page until its own index is reached.
   for (int index = 0; index < kPageCount; ++index)
-    if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index]);
+    if (pages[index] != picking_ && pages[index] != settings_) placePage(index, pages[index], kPageBackgrounds[index]);
 
   connect(statistics_, &StatisticsPage::reportToMemo, this,
           [this](const QString& report) { appendToMemo(report, 2); });
@@ -160,11 +173,26 @@ void MainWindow::buildOtherPages() {
   wireUpdate();
 }
 
-void MainWindow::placePage(int index, QWidget* page) {
-  auto* background = new PageBackground(page);
-  background->setObjectName(kPageBackgrounds[index]);
-  background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
-  background->lower();
+// Built on its first use: its chart is worth nothing to a start that never
+// asks for it.
+BacktestPage* MainWindow::backtestPage() {
+  if (backtest_) return backtest_;
+  backtest_ = new BacktestPage(dir_, pages_);
+  placePage(kBacktestPageIndex, backtest_, "A标签_回测背景");
+  connect(backtest_, &BacktestPage::reportCopied, this, [this](const QString& report) {
+    offerReportToMemo(report, 1, QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
+  });
+  connect(backtest_, &BacktestPage::backRequested, this, [this] { selectPageIndex(kPickingPageIndex); });
+  return backtest_;
+}
+
+void MainWindow::placePage(int index, QWidget* page, const char* background) {
+  if (const char* name = background) {
+    auto* background = new PageBackground(page);
+    background->setObjectName(name);
+    background->setGeometry(0, 0, kPageArea.width(), kPageArea.height());
+    background->lower();
+  }
   pages_->insertWidget(index, page);
 }
 
@@ -214,24 +242,28 @@ void MainWindow::startUp() {
   // state with the window itself.
   settings_->load();
   show();
-  waitForFirstPaint();
+  // Queued, so that the first paint reaches the screen before the pages are
+  // made; bounded, so that a window that is never exposed (started
+  // minimised, say) still gets them. Until then the page buttons, Esc and
+  // the picking page's report reach nothing that does not exist yet.
+  if (painted_)
+    QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+  else
+    connect(this, &MainWindow::firstPainted, this, &MainWindow::finishStartUp,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTimer::singleShot(kFirstPaintWaitMs, this, &MainWindow::finishStartUp);
+}
+
+void MainWindow::finishStartUp() {
+  if (startedUp_) return;
   buildOtherPages();
   live_->loadAddresses();
   memo_->load();
   attachTooltips();
   prediction_->setDate(QDate::currentDate());
   startedUp_ = true;
+  emit startedUp();
   loadSoftwarePageOncePainted();
-}
-
-// Bounded: a window that is never exposed (started minimised, say) still
-// gets its pages.
-void MainWindow::waitForFirstPaint() {
-  if (painted_) return;
-  QEventLoop untilPainted;
-  connect(this, &MainWindow::firstPainted, &untilPainted, &QEventLoop::quit);
-  QTimer::singleShot(kFirstPaintWaitMs, &untilPainted, &QEventLoop::quit);
-  untilPainted.exec();
 }
 
 // The web engine starts only once the window has been painted, so that its
@@ -256,7 +288,7 @@ void MainWindow::mirrorNavigation() {
 }
 
 void MainWindow::showPage(int button) {
-  if (!navigation_.showPage(button)) return;
+  if (!startedUp_ || !navigation_.showPage(button)) return;
   mirrorNavigation();
   if (button == kRecordsButton) records_->open();
   const std::string_view focus = navigationEntry(button).focusControl;
@@ -295,9 +327,10 @@ void MainWindow::appendToMemo(const QString& text, int caller) {
   memo_->save();
 }
 
-void MainWindow::offerReportToMemo(const QString& report, int caller) {
-  if (ask(QStringLiteral("挑码结果已经复制到剪贴板成功，是否保存到备忘录？"), QMessageBox::Yes | QMessageBox::No) ==
-      QMessageBox::Yes)
+void MainWindow::offerReportToMemo(const QString& report, int caller, const QString& question) {
+  // Before the memo exists the report is on the clipboard only.
+  if (!memo_) return;
+  if (ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
     appendToMemo(report, caller);
 }
 
@@ -317,6 +350,7 @@ QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::St
 }
 
 bool MainWindow::mayClose() {
+  if (!memo_) return true;  // closed before the memo was loaded: nothing to save
   if (memo_->isBusy()) return false;  // its file is being read or written
   if (!memo_->isModified()) return true;
   switch (ask(QStringLiteral("内容已经被修改，是否保存？"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

@@ -19,6 +19,7 @@ class QStackedWidget;
 namespace zanpo::app {
 
 class AttributesPage;
+class BacktestPage;
 class HelpPage;
 class LivePage;
 class MemoPage;
@@ -38,10 +39,12 @@ class MainWindow : public QWidget {
   // the executable swap.
   ~MainWindow() override;
 
-  // Settings, then the window is shown with the picking page; once it is
-  // painted, the other pages, live addresses, memo, tooltips and today's
-  // draw date; run once. The picking page's web view follows last.
+  // Settings, then the window is shown with the picking page and startUp
+  // returns; once the window is painted, the event loop goes on with the
+  // other pages, live addresses, memo, tooltips and today's draw date, and
+  // startedUp() is emitted. Run once. The picking page's web view follows last.
   void startUp();
+  bool isStartedUp() const { return startedUp_; }
 
   void showPage(int button);
   void selectPageIndex(int index);
@@ -54,6 +57,7 @@ class MainWindow : public QWidget {
 
  signals:
   void firstPainted();
+  void startedUp();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -67,8 +71,10 @@ class MainWindow : public QWidget {
   void buildTitleStrip();
   void buildFirstPages();
   void buildOtherPages();
-  void placePage(int index, QWidget* page);
-  void waitForFirstPaint();
+  // `background`: the objectName of the page's background label; none when null.
+  void placePage(int index, QWidget* page, const char* background);
+  BacktestPage* backtestPage();
+  void finishStartUp();
   void startUpdateClock();
   void wireUpdate();
   void endForUpdate();
@@ -79,7 +85,8 @@ class MainWindow : public QWidget {
   // Questions never hide behind a topmost window: always-on-top is off while
   // one is asked and comes back only when the settings page asks for it.
   QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons);
-  void offerReportToMemo(const QString& report, int caller);
+  // Asks `question`; on Yes, appends the report (on the clipboard already).
+  void offerReportToMemo(const QString& report, int caller, const QString& question);
   bool mayClose();
   void attachTooltips();
   void showYear(int year);
@@ -103,6 +110,7 @@ class MainWindow : public QWidget {
   LivePage* live_ = nullptr;
   HelpPage* help_ = nullptr;
   AttributesPage* attributes_ = nullptr;
+  BacktestPage* backtest_ = nullptr;
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <map>
 
+#include "core/backtest/backtest.h"
 #include "core/records/draw_record.h"
 #include "core/records/record_query.h"
 #include "core/records/record_row.h"
@@ -94,6 +95,29 @@ void BM_BuildAllRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildAllRows)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A plan of 20 filters, zodiac and number ones mixed, judged against every
+// draw. x_build_all_rows: its processor time over that of building every
+// detailed row of the same lines (BM_BuildAllRows), measured in the same run.
+void BM_BacktestTwentyFilters(benchmark::State& state) {
+  const zanpo::RecordLines lines = zanpo::readRecordFile(fileOf(lineCountOf(state)));
+  zanpo::KillPlan plan;
+  for (const char* name : {"红波", "4头", "金肖", "家畜", "3余0", "7余1", "0尾", "合单", "1段", "东码",
+                           "大单", "蓝单", "6余2", "阴肖", "0头单", "5合尾", "木号", "前肖", "4余3", "小尾"})
+    zanpo::addPart(plan, name);
+  double rowsSeconds = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    const double start = cpuSeconds();
+    for (std::size_t l = 0; l < lines.size(); ++l)
+      benchmark::DoNotOptimize(zanpo::recordRow(lines[l], static_cast<int>(l + 1), true, zanpo::RecordGrid::Main));
+    rowsSeconds = std::min(rowsSeconds, cpuSeconds() - start);
+  }
+  const double start = cpuSeconds();
+  for (auto _ : state) benchmark::DoNotOptimize(zanpo::backtest(lines, plan));
+  state.counters["x_build_all_rows"] = (cpuSeconds() - start) / static_cast<double>(state.iterations()) / rowsSeconds;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BacktestTwentyFilters)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // What an update checks before it stores a server's answer: decipher, every
 // line a record line. 200000 lines is about 9 MiB, far below the 64 MiB cap.

@@ -1,5 +1,6 @@
-// What opening the records page adds to the process for a history of
-// 200,000 draws (9 MB), as ratios to the deciphered file: at its highest
+// What opening the records page adds to the process for a realistic history
+// (5,000 draws, 230 KB) and for one of 200,000 draws (9 MB), as ratios to the
+// deciphered file: at its highest
 // while the file is read (peak_x_deciphered) and once the grid shows the
 // newest draws (steady_x_deciphered); and the processor time of the whole
 // opening over deciphering alone (x_decipher), as in bench_records.
@@ -123,6 +124,6 @@ void BM_OpenRecordsPage(benchmark::State& state) {
   state.counters["x_decipher"] = seconds / yardstick;
 }
 // One opening per run: a second would find the first one's caches warm.
-BENCHMARK(BM_OpenRecordsPage)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRecordsPage)->Arg(5000)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

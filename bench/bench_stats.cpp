@@ -1,4 +1,5 @@
-// The statistics over pasted forum threads of 1 MiB and 10 MiB, measured
+// The statistics over pasted tip text of 100 KiB (a long thread, as players
+// paste it) and over forum threads of 1 MiB and 10 MiB, measured
 // against the floor that no engine beats: one string_view::find pass of "马"
 // over the same bytes. Each iteration times both (thread CPU time), so the counter `ratio`
 // (statistics time ÷ find time) compares them under the same machine load.
@@ -79,7 +80,7 @@ void BM_Statistics(benchmark::State& state) {
 
 BENCHMARK(BM_Statistics)
     ->ArgNames({"bytes", "brackets"})
-    ->ArgsProduct({{1 << 20, 10 << 20}, {0, 1}})
+    ->ArgsProduct({{100 << 10, 1 << 20, 10 << 20}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,8 @@ Measures, in one run of the script and alternating between the two:
     QtWebEngineProcess descendants) after start-up and after opening every
     page with the navigation buttons.
 
-The program runs from a temporary directory with its own settings file that
+The program runs from a temporary directory, with its web engine plugin
+beside it and its own settings file that
 names a local web server serving small stand-in pages, so that nothing goes
 to the internet.
 
@@ -185,6 +186,7 @@ def main():
     args = parser.parse_args()
 
     program = os.path.abspath(os.path.join(args.build, "bin", "Zanpo"))
+    plugin = os.path.abspath(os.path.join(args.build, "bin", "libzanpo_web_engine.so"))
     minimal = os.path.abspath(os.path.join(args.build, "bin", "minimal_window"))
     display = ":" + args.display
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", args.screen, "-nolisten", "tcp"],
@@ -214,6 +216,7 @@ def main():
             home = os.path.join(work, f"run{run}")
             os.makedirs(home)
             shutil.copy(program, home)
+            shutil.copy(plugin, home)
             with open(os.path.join(home, "Zanpo.ini"), "w", encoding="gb18030", newline="") as f:
                 f.write(f"[软件设置参数]\r\n服务器=http://127.0.0.1:{site.server_address[1]}\r\n"
                         "置顶=假\r\n风格=蓝色\r\n排列=号码\r\n显示=假\r\n")

@@ -1,8 +1,8 @@
 // zanpo-cli history FILE [--by 特肖] [--last N]
-#include <charconv>
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/count_arg.h"
 #include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
 #include "core/records/record_file.h"
@@ -14,13 +14,6 @@ namespace {
 constexpr std::string_view kUsage =
     "history FILE [--by 特码号码|特肖|波色|尾数|头数|五行|单双|大小|家野] [--last N]   "
     "(value, count, current omission, longest gap)";
-
-std::optional<std::size_t> positiveCount(std::string_view text) {
-  std::size_t n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || n == 0) return std::nullopt;
-  return n;
-}
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
   if (args.empty() || args.size() % 2 == 0) return usageError(err, kUsage);

@@ -1,8 +1,9 @@
-// zanpo-cli records decode FILE | encode | rows FILE [--detailed] | csv FILE [--detailed]
+// zanpo-cli records decode FILE | encode | rows FILE [--detailed] | csv FILE [--detailed] | import ...
 #include <iostream>
 
 #include "cli/command.h"
 #include "cli/read_whole_file.h"
+#include "cli/records_import.h"
 #include "core/records/record_csv.h"
 #include "core/records/record_file.h"
 #include "core/records/record_row.h"
@@ -11,8 +12,9 @@
 namespace zanpo::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "records decode FILE | records encode | records rows FILE [--detailed] | records csv FILE [--detailed]";
+const std::string kUsage =
+    "records decode FILE | records encode | records rows FILE [--detailed] | records csv FILE [--detailed] | " +
+    std::string(kImportUsage);
 
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
   auto bytes = readWholeFile(path, err);
@@ -64,6 +66,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     return rows(args[1], args.size() == 3, out, err);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "--detailed")) && args[0] == "csv")
     return csv(args[1], args.size() == 3, out, err);
+  if (!args.empty() && args[0] == "import") return importRecords({args.begin() + 1, args.end()}, out, err);
   return usageError(err, kUsage);
 }
 

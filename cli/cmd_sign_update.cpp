@@ -1,11 +1,14 @@
-// zanpo-cli sign-update KEY_FILE BUILD EXECUTABLE | sign-update --public-key KEY_FILE
+// zanpo-cli sign-update KEY_FILE BUILD FILE... | sign-update --public-key KEY_FILE
 //
 // The maker's side of an update: the signed manifest that the program checks
-// before it installs a new executable. KEY_FILE holds the maker's secret: 32
-// random bytes (head -c 32 /dev/urandom > maker.key), kept outside the
-// source tree. --public-key prints the hex that a build trusts.
+// before it installs the files of a new build. The files are named by their
+// own names, the program (Zanpo.exe) first. KEY_FILE holds the maker's
+// secret: 32 random bytes (head -c 32 /dev/urandom > maker.key), kept
+// outside the source tree. --public-key prints the hex that a build trusts.
 #include <sodium.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -17,7 +20,7 @@
 namespace zanpo::cli {
 namespace {
 
-constexpr std::string_view kUsage = "sign-update KEY_FILE BUILD EXECUTABLE | sign-update --public-key KEY_FILE";
+constexpr std::string_view kUsage = "sign-update KEY_FILE BUILD FILE... | sign-update --public-key KEY_FILE";
 constexpr std::size_t kChunk = 1 << 16;
 
 struct Keys {
@@ -39,11 +42,11 @@ std::optional<Keys> readKeys(const std::string& path, std::ostream& err) {
   return keys;
 }
 
-// The executable streamed through SHA-256: its length and digest.
-std::optional<std::pair<std::uint64_t, std::string>> digest(const std::string& path, std::ostream& err) {
+// The file streamed through SHA-256, under its own name.
+std::optional<UpdateFile> digest(const std::string& path, std::ostream& err) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    err << "cannot read the executable\n";
+    err << "cannot read " << path << "\n";
     return std::nullopt;
   }
   crypto_hash_sha256_state state;
@@ -56,25 +59,56 @@ std::optional<std::pair<std::uint64_t, std::string>> digest(const std::string& p
     length += static_cast<std::uint64_t>(in.gcount());
   }
   if (in.bad()) {
-    err << "cannot read the executable\n";
+    err << "cannot read " << path << "\n";
     return std::nullopt;
   }
   std::string sha256(crypto_hash_sha256_BYTES, '\0');
   crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char*>(sha256.data()));
-  return std::pair{length, sha256};
+  return UpdateFile{std::filesystem::path(path).filename().string(), length, sha256};
 }
 
-int sign(const std::string& keyPath, const std::string& build, const std::string& executable, std::ostream& out,
+// The names that the program will install the files under.
+bool namesFitAnUpdate(const std::vector<std::string>& paths, std::ostream& err) {
+  if (paths.size() > kMaxUpdateFiles) {
+    err << "an update holds at most " << kMaxUpdateFiles << " files\n";
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const std::string& path : paths) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!isUpdateFileName(name)) {
+      err << "\"" << name << "\" cannot be the name of an update's file (letters, digits and ._+- only, not first .)\n";
+      return false;
+    }
+    if (std::find(names.begin(), names.end(), name) != names.end()) {
+      err << "\"" << name << "\" is named twice\n";
+      return false;
+    }
+    names.push_back(name);
+  }
+  if (names.front() != kUpdateProgramName) {
+    err << "the first FILE is the program and must be named " << kUpdateProgramName << "\n";
+    return false;
+  }
+  return true;
+}
+
+int sign(const std::string& keyPath, const std::string& build, const std::vector<std::string>& paths, std::ostream& out,
          std::ostream& err) {
   if (!isBuildDate(build)) {
     err << "BUILD must be eight digits (YYYYMMDD)\n";
     return kUsageError;
   }
+  if (!namesFitAnUpdate(paths, err)) return kUsageError;
   auto keys = readKeys(keyPath, err);
   if (!keys) return kUsageError;
-  const auto file = digest(executable, err);
-  if (!file) return kUsageError;
-  const std::string signedPart = manifestSignedPart(build, file->first, file->second);
+  std::vector<UpdateFile> files;
+  for (const std::string& path : paths) {
+    auto file = digest(path, err);
+    if (!file) return kUsageError;
+    files.push_back(std::move(*file));
+  }
+  const std::string signedPart = manifestSignedPart(build, files);
   std::string signature(crypto_sign_BYTES, '\0');
   crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
                        reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size(), keys->secretKey);
@@ -95,7 +129,8 @@ int printPublicKey(const std::string& keyPath, std::ostream& out, std::ostream& 
 
 int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
   if (args.size() == 2 && args[0] == "--public-key") return printPublicKey(args[1], out, err);
-  if (args.size() == 3) return sign(args[0], args[1], args[2], out, err);
+  if (args.size() >= 3 && args[0] != "--public-key")
+    return sign(args[0], args[1], {args.begin() + 2, args.end()}, out, err);
   return usageError(err, kUsage);
 }
 

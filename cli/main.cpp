@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "cli/read_whole_file.h"
 #include "cli/shown_arg.h"
+#include "core/version/version_file.h"
 
 namespace zanpo::cli {
 namespace {
@@ -36,6 +37,7 @@ void printHelp(std::ostream& out) {
          "Input files and standard input are read up to " << zanpo::cli::kMaxInputText << ".\n\n"
          "Usage:\n";
   for (const auto& c : zanpo::cli::commands()) out << "  zanpo-cli " << c.usage << "\n";
+  out << "  zanpo-cli --version\n";
 }
 }  // namespace
 
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     printHelp(std::cout);
     return args.empty() ? zanpo::cli::kUsageError : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "zanpo-cli " << zanpo::kBuildDate << "\n";
+    return 0;
   }
   for (const auto& c : zanpo::cli::commands()) {
     if (c.name == args[0]) {

@@ -2,7 +2,8 @@
 // may crash, and what is accepted has only the forms the program relies on.
 // A version file gives an eight-digit build date or none (and then no notes),
 // and its file name never leaves the program directory; an accepted manifest
-// is exactly what writing its fields back gives.
+// is exactly what writing its fields back gives, and names the program first
+// and only files of the program directory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,10 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (const auto manifest = zanpo::parseUpdateManifest(input)) {
     if (zanpo::manifestText(manifest->signedPart, manifest->signature) != input) std::abort();
-    if (!zanpo::isBuildDate(manifest->build) || manifest->sha256.size() != 32 || manifest->signature.size() != 64)
+    if (!zanpo::isBuildDate(manifest->build) || manifest->signature.size() != 64 || manifest->files.empty() ||
+        manifest->files.size() > zanpo::kMaxUpdateFiles || manifest->files[0].name != zanpo::kUpdateProgramName)
       std::abort();
+    for (const zanpo::UpdateFile& file : manifest->files)
+      if (!zanpo::isUpdateFileName(file.name) || file.name.find('/') != std::string::npos || file.sha256.size() != 32)
+        std::abort();
     if (manifest->product == zanpo::kUpdateProduct &&
-        zanpo::manifestSignedPart(manifest->build, manifest->length, manifest->sha256) != manifest->signedPart)
+        zanpo::manifestSignedPart(manifest->build, manifest->files) != manifest->signedPart)
       std::abort();
   }
   return 0;

@@ -32,6 +32,12 @@ ProgramDir ProgramDir::atStart() {
                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+ProgramDir ProgramDir::ofUser() {
+  const QString userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(userDataDir);
+  return ProgramDir(userDataDir);
+}
+
 QString ProgramDir::file(const QString& name) const { return QDir(path_).filePath(name); }
 
 QString ProgramDir::fileToRead(const QString& name) const {

@@ -1,9 +1,9 @@
 #pragma once
 // Where every file of the program lives: the directory of the running
 // executable, or the per-user data directory when that one is not writable
-// (an installation under /usr, say). Decided once at start. In the second
-// case the files already in the executable's directory are still read until
-// the per-user copies exist.
+// (a copy on a read-only medium, say) or belongs to the system's package.
+// Decided once at start. When the executable's directory is only read-only,
+// the files already there are still read until the per-user copies exist.
 #include <QString>
 
 namespace zanpo {
@@ -20,6 +20,10 @@ class ProgramDir {
   // choose() with the running executable's directory and
   // QStandardPaths::AppDataLocation.
   static ProgramDir atStart();
+  // QStandardPaths::AppDataLocation alone (created when missing), whoever
+  // runs the program: for a program that the system's package manager
+  // installed, whose own directory belongs to the system.
+  static ProgramDir ofUser();
 
   const QString& path() const { return path_; }
   // A file of the program directory: file("Zanpo.ini").

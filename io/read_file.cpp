@@ -30,7 +30,7 @@ class Descriptor {
   int fd_;
 };
 
-FileRead unreadable() { return {FileRead::Outcome::Unreadable, {}}; }
+FileRead unreadable(FileRead::Problem problem) { return {FileRead::Outcome::Unreadable, {}, problem}; }
 
 }  // namespace
 
@@ -39,11 +39,12 @@ void setReadFaultForTesting(ReadFault fails) { readFault() = std::move(fails); }
 FileRead readFile(const QString& path, qint64 maxBytes) {
   // Non-blocking, so that opening a FIFO returns at once and can be refused.
   const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return errno == ENOENT ? FileRead{} : unreadable();
+  if (file.get() < 0) return errno == ENOENT ? FileRead{} : unreadable(FileRead::Problem::ReadFailed);
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
-    return unreadable();
-  if (readFault() && readFault()(path)) return unreadable();
+  if (::fstat(file.get(), &status) != 0) return unreadable(FileRead::Problem::ReadFailed);
+  if (!S_ISREG(status.st_mode)) return unreadable(FileRead::Problem::NotARegularFile);
+  if (status.st_size > maxBytes) return unreadable(FileRead::Problem::TooLarge);
+  if (readFault() && readFault()(path)) return unreadable(FileRead::Problem::ReadFailed);
   try {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(status.st_size));
@@ -51,15 +52,15 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
     for (;;) {
       const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return unreadable();
+      if (got < 0) return unreadable(FileRead::Problem::ReadFailed);
       if (got == 0) break;
       // A file that grows while it is read is held to the same bound.
-      if (bytes.size() + got > maxBytes) return unreadable();
+      if (bytes.size() + got > maxBytes) return unreadable(FileRead::Problem::TooLarge);
       bytes.append(chunk, got);
     }
     return {FileRead::Outcome::Read, std::move(bytes)};
   } catch (const std::bad_alloc&) {
-    return unreadable();
+    return unreadable(FileRead::Problem::TooLarge);
   }
 }
 

@@ -12,8 +12,11 @@ namespace zanpo {
 
 struct FileRead {
   enum class Outcome { Missing, Read, Unreadable };
+  // Why a file is unreadable.
+  enum class Problem { None, NotARegularFile, TooLarge, ReadFailed };
   Outcome outcome = Outcome::Missing;
   QByteArray bytes;  // only with Read
+  Problem problem = Problem::None;  // only with Unreadable
 
   bool unreadable() const { return outcome == Outcome::Unreadable; }
 };

@@ -8,6 +8,7 @@
 #include "core/records/record_file.h"
 #include "io/online.h"
 #include "io/program_dir.h"
+#include "io/read_file.h"
 
 namespace zanpo {
 
@@ -25,7 +26,20 @@ inline constexpr const char* kNoBackup = "找不到备份文件！@_@ 恢复失�
 inline constexpr const char* kRestoreFailed = "恢复备份失败！@_@ 请重新进行恢复！";
 inline constexpr const char* kRestoring = "正在恢复上一次备份的开奖记录，请耐心等待几分钟。。。";
 inline constexpr const char* kRestored = "恢复到上一次备份成功！^_^";
+// The record file is there but cannot be read; %1 is one of the reasons below.
+inline constexpr const char* kUnreadable = "开奖记录文件无法读取：%1！@_@";
+inline constexpr const char* kNotARegularFile = "不是普通文件";
+inline constexpr const char* kTooLarge = "文件过大";
+inline constexpr const char* kReadFailed = "读取出错";
 }  // namespace record_messages
+
+// The record file as read: its lines, or why it could not be read.
+struct RecordRead {
+  RecordLines lines;  // empty when the file is missing or unreadable
+  FileRead::Problem problem = FileRead::Problem::None;
+
+  bool unreadable() const { return problem != FileRead::Problem::None; }
+};
 
 class RecordStore : public QObject {
   Q_OBJECT
@@ -36,9 +50,9 @@ class RecordStore : public QObject {
   // An answer of exactly this many bytes (up to its first zero byte) is the
   // server's known error answer.
   static constexpr int kRefusedLength = 1308;
-  // Far above any real history (a few hundred KiB); a longer answer is
-  // refused without being read further.
-  static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+  // Far above any real history (a few hundred KiB); a longer answer or
+  // record file is refused without being read further.
+  static constexpr qint64 kMaxRecordBytes = 64 * 1024 * 1024;
 
   enum class UpdateResult {
     Offline,      // kOffline; files unchanged
@@ -63,8 +77,13 @@ class RecordStore : public QObject {
   QString path() const;
   QString backupPath() const;
   bool exists() const;
-  // The record file read and deciphered; empty when missing.
-  RecordLines read() const;
+  // The record file read and deciphered; empty when missing. Only a regular
+  // file up to the cap is read: a FIFO, a directory or a larger file is
+  // unreadable, at once.
+  RecordRead read() const;
+  // Replaces the record file with the lines, enciphered, after the backup
+  // that an update makes too; false when nothing was written.
+  bool write(const RecordLines& lines) const;
 
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline). A backup
@@ -74,7 +93,7 @@ class RecordStore : public QObject {
   void update();
   RestoreResult restore() const;
   // Tests put a small cap here instead of sending 64 MiB.
-  void setMaxAnswerBytes(qint64 maxBytes) { maxAnswerBytes_ = maxBytes; }
+  void setMaxRecordBytes(qint64 maxBytes) { maxRecordBytes_ = maxBytes; }
 
  signals:
   void checking();
@@ -88,7 +107,7 @@ class RecordStore : public QObject {
   std::string key_;
   Http& http_;
   std::function<bool()> isOnline_;
-  qint64 maxAnswerBytes_ = kMaxAnswerBytes;
+  qint64 maxRecordBytes_ = kMaxRecordBytes;
 };
 
 }  // namespace zanpo

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <optional>
 
-#include "core/records/record_file.h"
 #include "core/site.h"
 #include "core/text/gb18030.h"
 #include "io/atomic_file.h"
@@ -16,26 +15,8 @@
 namespace zanpo {
 namespace {
 
-struct DefaultValue {
-  const char* section;
-  const char* key;
-  const char* value;
-};
-
-// What restore defaults writes, in this order.
-constexpr DefaultValue kDefaults[] = {
-    {"软件设置参数", "置顶", "真"},
-    {"软件设置参数", "风格", "蓝色"},
-    {"软件设置参数", "排列", "号码"},
-    {"软件设置参数", "显示", "假"},
-    {"开奖记录参数", "开奖记录显示详细项目", "假"},
-    {"统计器", "统计时过滤括号内容", "真"},
-};
-
 constexpr const char* kTrue = "真";
 constexpr const char* kFalse = "假";
-constexpr const char* kServerSection = "软件设置参数";
-constexpr const char* kServerKey = "服务器";
 
 // An editor may have put a UTF-8 byte-order mark before the first section;
 // it is no part of the first line and goes back in front of the file.
@@ -200,25 +181,45 @@ bool SettingsFile::writeNumber(const QString& section, const QString& key, int v
   return write(section, key, QString::number(value));
 }
 
+QString SettingsFile::read(const settings::Key& key) const {
+  return read(QString::fromUtf8(key.section), QString::fromUtf8(key.name));
+}
+
+bool SettingsFile::readBool(const settings::Key& key) const {
+  return readBool(QString::fromUtf8(key.section), QString::fromUtf8(key.name));
+}
+
+int SettingsFile::readNumber(const settings::Key& key) const {
+  return readNumber(QString::fromUtf8(key.section), QString::fromUtf8(key.name));
+}
+
+bool SettingsFile::write(const settings::Key& key, const QString& value) const {
+  return write(QString::fromUtf8(key.section), QString::fromUtf8(key.name), value);
+}
+
+bool SettingsFile::writeBool(const settings::Key& key, bool value) const {
+  return writeBool(QString::fromUtf8(key.section), QString::fromUtf8(key.name), value);
+}
+
+bool SettingsFile::writeNumber(const settings::Key& key, int value) const {
+  return writeNumber(QString::fromUtf8(key.section), QString::fromUtf8(key.name), value);
+}
+
 bool SettingsFile::restoreDefaults() const {
   bool allWritten = true;
-  for (const DefaultValue& d : kDefaults)
-    allWritten &= write(QString::fromUtf8(d.section), QString::fromUtf8(d.key),
-                        QString::fromUtf8(d.value));
+  for (const settings::Key* key : settings::kRestoredDefaults)
+    allWritten &= write(*key, QString::fromUtf8(key->byDefault));
   return allWritten;
 }
 
 QString SettingsFile::server() const {
-  QString server = read(QString::fromUtf8(kServerSection), QString::fromUtf8(kServerKey));
+  QString server = read(settings::kServer);
   if (server.isEmpty())
     server = toQString(site::kDefaultServer);
   while (server.endsWith(QLatin1Char('/'))) server.chop(1);
   return server;
 }
 
-QString SettingsFile::recordPassPhrase() const {
-  return read(toQString(kRecordKeySection),
-              toQString(kRecordKeyName));
-}
+QString SettingsFile::recordPassPhrase() const { return read(settings::kRecordPassPhrase); }
 
 }  // namespace zanpo

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "io/program_dir.h"
+#include "io/settings_keys.h"
 
 namespace zanpo {
 
@@ -30,6 +31,10 @@ class SettingsFile {
   bool readBool(const QString& section, const QString& key) const;
   // The leading decimal integer of the value; 0 when absent or not a number.
   int readNumber(const QString& section, const QString& key) const;
+  // The same for a key of the program's table.
+  QString read(const settings::Key& key) const;
+  bool readBool(const settings::Key& key) const;
+  int readNumber(const settings::Key& key) const;
 
   // Each write replaces the value in place, or adds the key at the end of its
   // section, or the section at the end of the file (creating the file), and
@@ -40,8 +45,12 @@ class SettingsFile {
   bool write(const QString& section, const QString& key, const QString& value) const;
   bool writeBool(const QString& section, const QString& key, bool value) const;
   bool writeNumber(const QString& section, const QString& key, int value) const;
+  bool write(const settings::Key& key, const QString& value) const;
+  bool writeBool(const settings::Key& key, bool value) const;
+  bool writeNumber(const settings::Key& key, int value) const;
 
-  // Writes the six defaults in their fixed order. False when any write fails.
+  // Writes the defaults of settings::kRestoredDefaults in their order. False
+  // when any write fails.
   bool restoreDefaults() const;
 
   // The maker's server: "软件设置参数"/"服务器", or the build's default when

@@ -7,8 +7,11 @@ packages=(
   qt6-charts-dev
   libicu-dev libopencc-dev opencc libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  g++-aarch64-linux-gnu
   fonts-noto-cjk
   qt6-translations-l10n
+  xvfb xauth xdotool
+  dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

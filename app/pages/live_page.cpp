@@ -14,7 +14,6 @@ namespace zanpo::app {
 namespace {
 
 const QString kMarker = QStringLiteral("开奖直播=开");
-const QString kSection = QStringLiteral("开奖网址");
 
 // The three channels stand one above the other; the home page and the
 // address box cover the same area.
@@ -24,7 +23,6 @@ constexpr QRect channelPlace(int i) {
   return {kLeft, kTop + i * (kChannelHeight + kChannelGap), kChannelWidth, kChannelHeight};
 }
 
-QString addressKey(int i) { return QStringLiteral("网址%1").arg(i + 1); }
 
 }  // namespace
 
@@ -58,7 +56,7 @@ LivePage::LivePage(SettingsFile settings, OpenedWebPages& opened, QWidget* paren
 }
 
 void LivePage::loadAddresses() {
-  for (int i = 0; i < 3; ++i) addresses_[i]->setText(settings_.read(kSection, addressKey(i)));
+  for (int i = 0; i < 3; ++i) addresses_[i]->setText(settings_.read(settings::kLiveAddresses[i]));
 }
 
 void LivePage::createViews() {
@@ -119,7 +117,7 @@ void LivePage::saveAddresses() {
       box->setFocus();
       return note_->show(QStringLiteral("网址无效！"));
     }
-  for (int i = 0; i < 3; ++i) settings_.write(kSection, addressKey(i), addresses_[i]->text().trimmed());
+  for (int i = 0; i < 3; ++i) settings_.write(settings::kLiveAddresses[i], addresses_[i]->text().trimmed());
   note_->show(QStringLiteral("保存成功！＾_＾"));
 }
 

@@ -23,7 +23,6 @@
 namespace zanpo::app {
 namespace {
 
-const QString kSection = QStringLiteral("备忘录参数");
 const QString kUnreadable = QStringLiteral("读取备忘录失败！@_@ 请检查文件。");
 
 // Monospaced with a Chinese character exactly two columns wide, so that the
@@ -32,15 +31,15 @@ const QString kDefaultFace = QStringLiteral("Noto Sans Mono CJK SC");
 
 // The memo font's flags, in the order they are read and written.
 struct FontFlag {
-  const char* key;
+  const settings::Key& key;
   bool (QFont::*get)() const;
   void (QFont::*set)(bool);
 };
 constexpr FontFlag kFontFlags[] = {
-    {"加粗", &QFont::bold, &QFont::setBold},
-    {"倾斜", &QFont::italic, &QFont::setItalic},
-    {"删除线", &QFont::strikeOut, &QFont::setStrikeOut},
-    {"下划线", &QFont::underline, &QFont::setUnderline},
+    {settings::kMemoBold, &QFont::bold, &QFont::setBold},
+    {settings::kMemoItalic, &QFont::italic, &QFont::setItalic},
+    {settings::kMemoStrikeOut, &QFont::strikeOut, &QFont::setStrikeOut},
+    {settings::kMemoUnderline, &QFont::underline, &QFont::setUnderline},
 };
 
 // The font dialog finds a font's style by name, and with the Chinese
@@ -79,7 +78,7 @@ MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
   autoBackup_->setObjectName("D选择框_自动备份");
   autoBackup_->setGeometry(244, 505, 90, 20);
   connect(autoBackup_, &QCheckBox::clicked, this,
-          [this](bool on) { settings_.writeBool(kSection, QStringLiteral("自动备份"), on); });
+          [this](bool on) { settings_.writeBool(settings::kMemoAutoBackup, on); });
   note_ = new StatusNote(this, "D标签_备忘录提示", "D时钟3", {340, 500, 320, 30});
   connect(namedButton("D按钮_保存", QStringLiteral("保　存"), {670, 500, 110, 30}, this), &QPushButton::clicked, this,
           &MemoPage::save);
@@ -120,13 +119,13 @@ auto MemoPage::whileBusy(const QString& note, Work work) {
 
 void MemoPage::load() {
   QFont font;
-  for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(kSection, flag.key));
-  autoBackup_->setChecked(settings_.readBool(kSection, QStringLiteral("自动备份")));
-  const QString face = settings_.read(kSection, QStringLiteral("字体名称"));
+  for (const FontFlag& flag : kFontFlags) (font.*flag.set)(settings_.readBool(flag.key));
+  autoBackup_->setChecked(settings_.readBool(settings::kMemoAutoBackup));
+  const QString face = settings_.read(settings::kMemoFace);
   font.setFamily(face.isEmpty() ? kDefaultFace : face);
-  const int size = settings_.readNumber(kSection, QStringLiteral("字体大小"));
+  const int size = settings_.readNumber(settings::kMemoSize);
   if (size > 0) font.setPointSize(size);
-  setMemoFont(font, colourOfValue(settings_.readNumber(kSection, QStringLiteral("字体颜色"))));
+  setMemoFont(font, colourOfValue(settings_.readNumber(settings::kMemoColour)));
   // Filling a document with a long memo takes seconds, so the document is
   // built beside the editor and only handed to it here.
   struct Shown {
@@ -173,10 +172,10 @@ void MemoPage::chooseFont() {
   QColor colour = QColorDialog::getColor(colour_, this, QStringLiteral("字体颜色"));
   if (!colour.isValid()) colour = colour_;
   setMemoFont(font, colour);
-  for (const FontFlag& flag : kFontFlags) settings_.writeBool(kSection, flag.key, (font.*flag.get)());
-  settings_.write(kSection, QStringLiteral("字体名称"), font.family());
-  settings_.writeNumber(kSection, QStringLiteral("字体大小"), font.pointSize());
-  settings_.writeNumber(kSection, QStringLiteral("字体颜色"), int(valueOfColour(colour)));
+  for (const FontFlag& flag : kFontFlags) settings_.writeBool(flag.key, (font.*flag.get)());
+  settings_.write(settings::kMemoFace, font.family());
+  settings_.writeNumber(settings::kMemoSize, font.pointSize());
+  settings_.writeNumber(settings::kMemoColour, int(valueOfColour(colour)));
 }
 
 void MemoPage::appendText(const QString& text) {

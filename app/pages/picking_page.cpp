@@ -76,8 +76,14 @@ constexpr int kFilterSideMargin = 4;
 // Between one caption and the next box, so that each caption reads with its own box.
 constexpr int kFilterMinimumGap = 4;
 
-constexpr QRect kSoftwarePagePlace(526, 13, 243, 220);
-constexpr QRect kYearLabelPlace(526, 13, 243, 20);
+// The year's caption heads the maker's page, level with the zodiac row, so
+// that the player sees which year's animals the buttons show; the maker's
+// page leaves the bottom row's height below it to the back-test and the
+// ledger of picks.
+constexpr QRect kYearLabelPlace(526, 10, 243, 24);
+constexpr QRect kSoftwarePagePlace(526, 36, 243, 161);
+constexpr QRect kBacktestButtonPlace(526, 203, 118, 30);
+constexpr QRect kSavePickButtonPlace(651, 203, 118, 30);
 
 // "丙午马年": which year's animals the board shows.
 QString yearCaption(int year) {
@@ -149,6 +155,15 @@ void PickingPage::buildBoard() {
   copyButton_->resize(120, 30);
   connect(copyButton_, &QPushButton::clicked, this, &PickingPage::copyResult);
 
+  auto* backtest = new QPushButton(QStringLiteral("回测"), this);
+  backtest->setObjectName("A按钮_回测");
+  backtest->setGeometry(kBacktestButtonPlace);
+  connect(backtest, &QPushButton::clicked, this, &PickingPage::backtestAsked);
+  auto* savePick = new QPushButton(QStringLiteral("保存本期"), this);
+  savePick->setObjectName("A按钮_保存挑码");
+  savePick->setGeometry(kSavePickButtonPlace);
+  connect(savePick, &QPushButton::clicked, this, &PickingPage::savePickAsked);
+
   auto* separator = new QFrame(this);
   separator->setObjectName("A分隔条");
   separator->setFrameShape(QFrame::HLine);
@@ -165,6 +180,11 @@ void PickingPage::buildBoard() {
   yearLabel_ = new QLabel(yearCaption(state_.year()), this);
   yearLabel_->setObjectName("A标签_生肖年份");
   yearLabel_->setGeometry(kYearLabelPlace);
+  yearLabel_->setAlignment(Qt::AlignCenter);
+  QFont yearFont = yearLabel_->font();
+  yearFont.setPixelSize(16);
+  yearFont.setBold(true);
+  yearLabel_->setFont(yearFont);
 
   setArrangement(BoardArrangement::Number);
 }

@@ -50,6 +50,10 @@ class PickingPage : public QWidget {
   void ticked();
   // The report is on the clipboard; MainWindow offers it to the memo.
   void resultCopied(const QString& report);
+  // 回测: judge what the board kills against the history.
+  void backtestAsked();
+  // 保存本期: keep what the board leaves for the next draw.
+  void savePickAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,7 @@
 #include <numeric>
 #include <vector>
 
+#include "app/pages/import_dialog.h"
 #include "app/pages/record_export.h"
 #include "app/pages/record_grid_model.h"
 #include "app/pages/trend_chart_view.h"
@@ -31,9 +32,6 @@
 namespace zanpo::app {
 namespace {
 
-const QString kSection = QStringLiteral("开奖记录参数");
-const QString kColourKey = QStringLiteral("字体颜色");
-const QString kSizeKey = QStringLiteral("字体大小");
 
 constexpr int kShortMs = 5000;
 constexpr int kLongMs = 10000;
@@ -57,6 +55,14 @@ QString messageOf(RecordStore::UpdateResult result) {
     case Result::Replaced: break;
   }
   return fixed(record_messages::kUpdated);
+}
+
+QString messageOf(FileRead::Problem problem) {
+  using Problem = FileRead::Problem;
+  const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
+                       : problem == Problem::TooLarge      ? record_messages::kTooLarge
+                                                           : record_messages::kReadFailed;
+  return fixed(record_messages::kUnreadable).arg(fixed(reason));
 }
 
 // Whether an update brought news, judged as the grid shows it: sized for the
@@ -191,8 +197,18 @@ void RecordsPage::buildQueryGroup() {
 }
 
 void RecordsPage::buildChartButtons() {
-  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {585, 376, 96, 30}, this), &QPushButton::clicked, this,
+  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {481, 376, 96, 30}, this), &QPushButton::clicked, this,
           [this] { showChart(chart_->isHidden()); });
+  import_ = new ImportDialog(store_, &pool_, this);
+  connect(namedButton("G按钮_导入", QStringLiteral("导入"), {585, 376, 96, 30}, this), &QPushButton::clicked, import_,
+          &ImportDialog::start);
+  connect(import_, &ImportDialog::imported, this,
+          [this](std::shared_ptr<const RecordLines> lines, int added, int replaced) {
+            showLines(std::move(lines));
+            showMessage(QStringLiteral("导入成功！新增 %1 期，覆盖 %2 期！^_^").arg(added).arg(replaced), kShortMs);
+          });
+  connect(import_, &ImportDialog::importFailed, this,
+          [this] { showMessage(QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"), kShortMs); });
   export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
   connect(namedButton("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
     export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart
@@ -257,11 +273,18 @@ void RecordsPage::open() {
 void RecordsPage::readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then) {
   reading_ = true;
   const int generation = ++readGeneration_;
-  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<const RecordLines>(store->read()); })
-      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<const RecordLines> lines) {
+  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<RecordRead>(store->read()); })
+      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<RecordRead> read) {
         if (generation != readGeneration_) return;
         reading_ = false;
-        then(std::move(lines));
+        if (read->unreadable()) {
+          // The grid keeps what it shows; an update may still bring a good file.
+          endFill();
+          showMessage(messageOf(read->problem), kShortMs);
+          setUpdateButtonsEnabled(true);
+          return;
+        }
+        then(std::make_shared<const RecordLines>(std::move(read->lines)));
       });
 }
 
@@ -392,8 +415,8 @@ void RecordsPage::runQuery() {
 }
 
 void RecordsPage::applyRecordFont() {
-  setGridColour(colourOfValue(std::uint32_t(settings_.readNumber(kSection, kColourKey))));
-  const int saved = settings_.readNumber(kSection, kSizeKey);
+  setGridColour(colourOfValue(std::uint32_t(settings_.readNumber(settings::kRecordFontColour))));
+  const int saved = settings_.readNumber(settings::kRecordFontSize);
   // No saved size means the grids' own font, whose height the box then shows.
   const int size = saved > 0 ? std::clamp(saved, kSmallestFont, kLargestFont) : 0;
   setGridFontSize(size);
@@ -419,8 +442,8 @@ void RecordsPage::setGridFontSize(int pixelSize) {
 }
 
 void RecordsPage::saveRecordFont() {
-  const bool saved = settings_.write(kSection, kSizeKey, QString::number(fontSize_->value())) &&
-                     settings_.writeNumber(kSection, kColourKey, int(valueOfColour(colour_)));
+  const bool saved = settings_.writeNumber(settings::kRecordFontSize, fontSize_->value()) &&
+                     settings_.writeNumber(settings::kRecordFontColour, int(valueOfColour(colour_)));
   showMessage(saved ? QStringLiteral("设置开奖记录字体颜色、大小成功！")
                     : QStringLiteral("设置开奖记录字体颜色、大小失败！@_@ 请重新进行保存！"),
               kShortMs);

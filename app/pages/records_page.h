@@ -1,9 +1,10 @@
 #pragma once
 // Page 开奖记录: the record grid and the query grid over the draw-record
 // file, its update from the maker's server and the restore of its backup,
-// the query, the trend chart, the export of what is shown, and the grids'
-// text colour and size. The file is read, queried, counted and exported off
-// the window's thread; the grids build only the rows they show.
+// the query, the trend chart, the export of what is shown, the import of the
+// player's own tables, and the grids' text colour and size. The file is read,
+// queried, counted, exported and imported into off the window's thread; the
+// grids build only the rows they show.
 #include <QThreadPool>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,7 @@ class QTableView;
 
 namespace zanpo::app {
 
+class ImportDialog;
 class RecordExport;
 class RecordGridModel;
 class StatusNote;
@@ -46,6 +48,7 @@ class RecordsPage : public QWidget {
   RecordGridModel* queryModel() const { return queryModel_; }
   TrendChartView* trendChart() const { return chart_; }
   RecordExport* recordExport() const { return export_; }
+  ImportDialog* recordImport() const { return import_; }
 
  private:
   void buildQueryGroup();
@@ -55,7 +58,8 @@ class RecordsPage : public QWidget {
   QTableView* makeGrid(const char* name, RecordGridModel* model);
 
   // Reads and deciphers the file off the window's thread; only the newest
-  // read's lines reach `then`.
+  // read's lines reach `then`, and a file that cannot be read is reported
+  // instead.
   void readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then);
   // Read, then show every line; the window is minimised meanwhile when the
   // grid starts empty.
@@ -91,6 +95,7 @@ class RecordsPage : public QWidget {
   QTableView* queryGrid_;
   TrendChartView* chart_;
   RecordExport* export_ = nullptr;
+  ImportDialog* import_ = nullptr;
   StatusNote* note_ = nullptr;
   QLineEdit* queryText_ = nullptr;
   QCheckBox* nextIssue_ = nullptr;

@@ -17,28 +17,25 @@
 namespace zanpo::app {
 namespace {
 
-const QString kSoftware = QStringLiteral("软件设置参数");
 
 // The option boxes that are saved as booleans, in the order they are written
 // after 风格 and 排列, with the state that restoring the defaults gives them.
 struct OptionBox {
   const char* name;
-  const char* section;
-  const char* key;
+  const settings::Key& key;
   bool byDefault;
 };
 constexpr OptionBox kOptionBoxes[] = {
-    {"F选择框_挑码结果只显示号码", "软件设置参数", "显示", false},
-    {"F选择框_开奖记录显示详细项目", "开奖记录参数", "开奖记录显示详细项目", false},
-    {"F选择框_统计时过滤括号内容", "统计器", "统计时过滤括号内容", true},
+    {"F选择框_挑码结果只显示号码", settings::kNumbersOnly, false},
+    {"F选择框_开奖记录显示详细项目", settings::kRecordDetail, false},
+    {"F选择框_统计时过滤括号内容", settings::kRemoveBrackets, true},
 };
 
 constexpr const char* kOnTopBox = "F选择框_窗口置顶";
 
 // 生肖年份: 自动 or a year of this range. The spin box shows 自动 at the value
 // just below it.
-const QString kYearKey = QStringLiteral("生肖年份");
-const QString kAutomaticYear = QStringLiteral("自动");
+const QString kAutomaticYear = QString::fromUtf8(settings::kZodiacYear.byDefault);
 constexpr int kFirstChosenYear = 1901;
 constexpr int kLastChosenYear = 2099;
 constexpr int kAutomaticValue = kFirstChosenYear - 1;
@@ -74,7 +71,7 @@ int styleNamed(const QString& name) {
 
 int SettingsPage::savedStyle(const SettingsFile& settings) {
   if (!settings.exists()) return kBlueStyle;
-  const int named = styleNamed(settings.read(kSoftware, QStringLiteral("风格")));
+  const int named = styleNamed(settings.read(settings::kStyle));
   return named >= 0 ? named : kStandardStyle;
 }
 
@@ -187,43 +184,43 @@ void SettingsPage::load() {
     emit styleChosen(kBlueStyle);
     return;
   }
-  const bool onTop = settings_.readBool(kSoftware, QStringLiteral("置顶"));
+  const bool onTop = settings_.readBool(settings::kOnTop);
   box(kOnTopBox)->setChecked(onTop);
   emit alwaysOnTopChanged(onTop);
 
   // An unknown style name leaves the boxes alone and the standard look on.
-  const int chosen = styleNamed(settings_.read(kSoftware, QStringLiteral("风格")));
+  const int chosen = styleNamed(settings_.read(settings::kStyle));
   if (chosen >= 0) checkOnlyStyle(chosen);
   emit styleChosen(chosen >= 0 ? chosen : kStandardStyle);
 
-  showArrangement(settings_.read(kSoftware, QStringLiteral("排列")) == QStringLiteral("生肖")
+  showArrangement(settings_.read(settings::kArrangement) == QStringLiteral("生肖")
                       ? BoardArrangement::Zodiac
                       : BoardArrangement::Number);
   for (const OptionBox& option : kOptionBoxes)
-    box(option.name)->setChecked(settings_.readBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key)));
-  yearBox_->setValue(yearNamed(settings_.read(kSoftware, kYearKey)).value_or(kAutomaticValue));
+    box(option.name)->setChecked(settings_.readBool(option.key));
+  yearBox_->setValue(yearNamed(settings_.read(settings::kZodiacYear)).value_or(kAutomaticValue));
 }
 
 void SettingsPage::save() {
-  bool saved = settings_.writeBool(kSoftware, QStringLiteral("置顶"), alwaysOnTop());
+  bool saved = settings_.writeBool(settings::kOnTop, alwaysOnTop());
   for (int s = 0; s < int(kStyles.size()); ++s)
     if (styleBoxes_[s]->isChecked())
-      saved &= settings_.write(kSoftware, QStringLiteral("风格"), QString::fromUtf8(kStyles[s].settingsValue));
+      saved &= settings_.write(settings::kStyle, QString::fromUtf8(kStyles[s].settingsValue));
   if (box(kZodiacArrangementBox)->isChecked())
-    saved &= settings_.write(kSoftware, QStringLiteral("排列"), QStringLiteral("生肖"));
+    saved &= settings_.write(settings::kArrangement, QStringLiteral("生肖"));
   if (box(kNumberArrangementBox)->isChecked())
-    saved &= settings_.write(kSoftware, QStringLiteral("排列"), QStringLiteral("号码"));
+    saved &= settings_.write(settings::kArrangement, QStringLiteral("号码"));
   for (const OptionBox& option : kOptionBoxes)
-    saved &= settings_.writeBool(QString::fromUtf8(option.section), QString::fromUtf8(option.key),
+    saved &= settings_.writeBool(option.key,
                                  box(option.name)->isChecked());
   const std::optional<int> year = chosenYear();
-  saved &= settings_.write(kSoftware, kYearKey, year ? QString::number(*year) : kAutomaticYear);
+  saved &= settings_.write(settings::kZodiacYear, year ? QString::number(*year) : kAutomaticYear);
   note_->show(saved ? QStringLiteral("保存成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
 }
 
 void SettingsPage::restoreDefaults() {
   // A chosen year would otherwise outlive the defaults in the file.
-  const bool saved = settings_.restoreDefaults() && settings_.write(kSoftware, kYearKey, kAutomaticYear);
+  const bool saved = settings_.restoreDefaults() && settings_.write(settings::kZodiacYear, kAutomaticYear);
   showDefaults();
   note_->show(saved ? QStringLiteral("恢复成默认设置成功！＾_＾") : QStringLiteral("保存失败！@_@ 请重新进行保存！"));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,14 +22,20 @@ namespace {
 constexpr int kProgressRefreshMs = 500;
 const QString kWaitingForClose = QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^");
 
+// What the version check found, for whoever turns the category on
+// (QT_LOGGING_RULES="zanpo.update.info=true").
+Q_LOGGING_CATEGORY(lcUpdate, "zanpo.update", QtWarningMsg)
+
 }  // namespace
 
-UpdateTrust UpdateTrust::ofThisProgram() {
-  return {QCoreApplication::applicationFilePath(), builtInUpdatePublicKey()};
+UpdateTrust UpdateTrust::ofThisProgram(bool selfUpdate) {
+  return {QCoreApplication::applicationFilePath(), builtInUpdatePublicKey(), selfUpdate};
 }
 
 UpdatePage::UpdatePage(const ProgramDir& dir, const QString& server, const UpdateTrust& trust, QWidget* parent)
-    : QWidget(parent), updater_(dir, server, trust.runningExecutable, http_, trust.publicKey) {
+    : QWidget(parent),
+      updater_(dir, server, trust.runningExecutable, http_, trust.publicKey),
+      selfUpdate_(trust.selfUpdate) {
   // Inside the page's panel, as the other pages' groups are.
   auto* group = placed<QGroupBox>("Z分组框_自动更新", {10, 10, 770, 523}, this, QStringLiteral("在线更新"));
   placed<QLabel>("Z标签1", {30, 36, 80, 22}, group, QStringLiteral("最新版本："));
@@ -75,6 +82,12 @@ void UpdatePage::offer(const QString& buildDate, const QStringList& notes) {
   QString text;
   for (const QString& note : notes) text += note + QStringLiteral("\n\n");
   notes_->setPlainText(text);
+  if (!selfUpdate_) {
+    download_->hide();
+    message_->setText(QStringLiteral("有新版本：%1。请通过系统的软件包管理器更新。").arg(buildDate));
+  }
+  qCInfo(lcUpdate).noquote() << "newer build" << buildDate << "offered;"
+                             << (selfUpdate_ ? "download offered" : message_->text());
   emit newerBuildOffered();
 }
 

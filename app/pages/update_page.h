@@ -1,8 +1,9 @@
 #pragma once
 // Page 更新 (index 9, reached by no navigation button): the newer build that
-// the version check found, its notes, and the download of the new executable
-// with its progress. The Updater behind it decides what is trusted and what
-// the swap at the window's end installs.
+// the version check found, its notes, and the download of the new build
+// with its progress, or, in a program that the package manager updates, the
+// word to update through it. The Updater behind it decides what is trusted
+// and what the swap at the window's end installs.
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -24,8 +25,11 @@ inline constexpr int kUpdatePageIndex = 9;
 struct UpdateTrust {
   QString runningExecutable;
   QByteArray publicKey;
+  // False for a program that the system's package manager installed and
+  // updates: a newer build is told of, never downloaded.
+  bool selfUpdate = true;
   // This program's own file and the key built into it.
-  static UpdateTrust ofThisProgram();
+  static UpdateTrust ofThisProgram(bool selfUpdate = true);
 };
 
 class UpdatePage : public QWidget {
@@ -58,6 +62,7 @@ class UpdatePage : public QWidget {
 
   Http http_;
   Updater updater_;
+  bool selfUpdate_;
   QLabel* newest_;
   QLabel* current_;
   QPlainTextEdit* notes_;

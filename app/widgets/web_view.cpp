@@ -1,10 +1,10 @@
 #include "app/widgets/web_view.h"
 
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/widgets/web_content.h"
-#include "app/widgets/web_engine_module.h"
+#include "app/web_engine/web_engine_plugin.h"
 
 namespace zanpo::app {
 namespace {
@@ -16,20 +16,42 @@ bool hasScheme(const QString& text) {
   return scheme.match(text).hasMatch();
 }
 
+const QString kEngineMissing = QStringLiteral("网页组件无法加载");
+
+// Our short pages: a red headline, then the detail (an address, a reason).
+QString noteBody(const QString& headline, const QString& detail) {
+  return QStringLiteral("<h3 style=\"color: #c00000\">%1</h3><p style=\"word-break: break-all\">%2</p>")
+      .arg(headline, detail.toHtmlEscaped());
+}
+
 }  // namespace
 
 WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent) : QWidget(parent) {
   setObjectName(objectName);
   setGeometry(place);
-  const MakeWebContent make = webEngineModule();
-  if (!make) return;
-  content_ = make(this, [this](const QUrl& url) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const WebEngine& engine = webEngine();
+  if (!engine.maker) {
+    showEngineMissing(engine.failure);
+    return;
+  }
+  content_ = engine.maker->make(this, [this](const QUrl& url) {
     showNote(QStringLiteral("无法打开网页"), url.toDisplayString());
     emit loadFailed(url);
   });
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_->widget());
+}
+
+// Drawn by Qt itself, in the look of our web pages; the reason can be
+// selected and copied.
+void WebView::showEngineMissing(const QString& failure) {
+  auto* note = new QTextBrowser(this);
+  note->setFrameShape(QFrame::NoFrame);
+  note->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: #333333; }"));
+  note->document()->setDocumentMargin(12);
+  note->setHtml(noteBody(kEngineMissing, failure));
+  layout()->addWidget(note);
 }
 
 std::optional<QUrl> WebView::navigableAddress(const QString& typed) {
@@ -57,17 +79,16 @@ bool WebView::navigate(const QString& typed) {
   return true;
 }
 
-QString WebView::title() const { return content_ ? content_->title() : QString(); }
+QString WebView::title() const { return content_ ? content_->title() : kEngineMissing; }
 
 QUrl WebView::url() const { return content_ ? content_->url() : QUrl(); }
 
-void WebView::showNote(const QString& headline, const QString& address) {
+void WebView::showNote(const QString& headline, const QString& detail) {
   if (!content_) return;
-  content_->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                   "<body style=\"font-family: sans-serif; color: #333; margin: 12px\">"
-                                   "<h3 style=\"color: #c00000\">%1</h3><p style=\"word-break: break-all\">%2</p>"
-                                   "</body></html>")
-                        .arg(headline, address.toHtmlEscaped()));
+  content_->setHtml(
+      QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                     "<body style=\"font-family: sans-serif; color: #333; margin: 12px\">%2</body></html>")
+          .arg(headline, noteBody(headline, detail)));
 }
 
 }  // namespace zanpo::app

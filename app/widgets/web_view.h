@@ -4,8 +4,9 @@
 // cannot read local files, pop-up windows are refused, and a page that cannot
 // be loaded shows a short page of ours instead of the engine's error page.
 //
-// The engine itself is loaded with the first view (see web_engine_module.h);
-// when it cannot be, the view stays blank.
+// The engine itself is a plugin loaded with the first view
+// (app/web_engine/web_engine_plugin.h); when it cannot be loaded, every view
+// says so, with the reason, and shows nothing else.
 #include <QUrl>
 #include <QWidget>
 #include <optional>
@@ -16,6 +17,7 @@ class WebContent;
 
 class WebView : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(QString title READ title)
  public:
   WebView(const QString& objectName, const QRect& place, QWidget* parent);
 
@@ -31,7 +33,8 @@ class WebView : public QWidget {
   // The address last navigated to (the page's own links aside), which stays
   // when the page failed and ours is shown instead.
   QUrl address() const { return address_; }
-  // The page shown now: its title and its own address.
+  // The page shown now: its title and its own address. Without the engine
+  // the title is that of our page saying so.
   QString title() const;
   QUrl url() const;
 
@@ -40,7 +43,8 @@ class WebView : public QWidget {
   void loadFailed(const QUrl& url);
 
  private:
-  void showNote(const QString& headline, const QString& address);
+  void showNote(const QString& headline, const QString& detail);
+  void showEngineMissing(const QString& failure);
 
   WebContent* content_ = nullptr;
   QUrl address_;

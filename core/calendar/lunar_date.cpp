@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace zanpo {
 namespace {
@@ -142,25 +144,71 @@ std::optional<LunarDate> fromIcu(std::chrono::sys_days date) {
   return lunar;
 }
 
-}  // namespace
-
-std::optional<LunarDate> lunarDate(int year, int month, int day) {
+std::optional<std::chrono::sys_days> gregorianDay(int year, int month, int day) {
   if (month < 1 || day < 1) return std::nullopt;
   const std::chrono::year_month_day gregorian{std::chrono::year(year),
                                               std::chrono::month(static_cast<unsigned>(month)),
                                               std::chrono::day(static_cast<unsigned>(day))};
   if (!gregorian.ok()) return std::nullopt;
-  const std::chrono::sys_days date(gregorian);
+  return std::chrono::sys_days(gregorian);
+}
+
+std::optional<LunarDate> lunarDateOf(std::chrono::sys_days date) {
   if (auto lunar = fromTable(date)) return lunar;
   return fromIcu(date);
 }
 
+// 正月初一 never falls before 21 January nor after 20 February, so the
+// 冬月 and 腊月 of January and February are those of the year before.
+int lotteryYearOfLunar(int year, int month, const LunarDate& lunar) {
+  return lunar.month >= 11 && month <= 2 ? year - 1 : year;
+}
+
+// 正月初一 of a Gregorian year, found from 20 February back month by month:
+// one step, or two when 正月 was short or a leap month followed it.
+std::optional<std::chrono::sys_days> computeNewYear(int year) {
+  std::chrono::sys_days day{std::chrono::year(year) / 2 / 20};
+  std::optional<LunarDate> lunar = lunarDateOf(day);
+  for (int step = 0; lunar && (lunar->month != 1 || lunar->leapMonth) && step < 2; ++step) {
+    day -= std::chrono::days(lunar->day);
+    lunar = lunarDateOf(day);
+  }
+  if (!lunar || lunar->month != 1 || lunar->leapMonth) return std::nullopt;
+  return day - std::chrono::days(lunar->day - 1);
+}
+
+// Beyond the published table each date costs an astronomical computation of
+// tens of microseconds, and a long history has thousands of dates a year:
+// the day of 正月初一 is computed once per Gregorian year for the life of the
+// program instead.
+std::optional<std::chrono::sys_days> computedNewYear(int year) {
+  static std::mutex mutex;
+  static std::unordered_map<int, std::optional<std::chrono::sys_days>> known;
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto it = known.find(year); it != known.end()) return it->second;
+  }
+  const auto newYear = computeNewYear(year);
+  const std::lock_guard lock(mutex);
+  return known.emplace(year, newYear).first->second;
+}
+
+}  // namespace
+
+std::optional<LunarDate> lunarDate(int year, int month, int day) {
+  const auto date = gregorianDay(year, month, day);
+  if (!date) return std::nullopt;
+  return lunarDateOf(*date);
+}
+
 std::optional<int> lotteryYearOf(int year, int month, int day) {
-  const auto lunar = lunarDate(year, month, day);
+  const auto date = gregorianDay(year, month, day);
+  if (!date) return std::nullopt;
+  if (const auto lunar = fromTable(*date)) return lotteryYearOfLunar(year, month, *lunar);
+  if (const auto newYear = computedNewYear(year)) return *date >= *newYear ? year : year - 1;
+  const auto lunar = fromIcu(*date);
   if (!lunar) return std::nullopt;
-  // 正月初一 never falls before 21 January nor after 20 February, so the
-  // 冬月 and 腊月 of January and February are those of the year before.
-  return lunar->month >= 11 && month <= 2 ? year - 1 : year;
+  return lotteryYearOfLunar(year, month, *lunar);
 }
 
 std::string_view stemBranchOfYear(int year) { return kStemBranches[static_cast<std::size_t>(((year - 1984) % 60 + 60) % 60)]; }

@@ -4,12 +4,11 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include "core/numbers/elements.h"
+#include "core/numbers/year_cache.h"
 #include "core/numbers/zodiac.h"
 #include "core/text/number_text.h"
 
@@ -232,12 +231,8 @@ CategoryTable::CategoryTable(int year) : year_(year), yearly_(buildYearlyCategor
 }
 
 const CategoryTable& CategoryTable::ofYear(int year) {
-  static std::mutex mutex;
-  static std::map<int, std::unique_ptr<const CategoryTable>> tables;
-  const std::lock_guard lock(mutex);
-  auto& table = tables[year];
-  if (!table) table.reset(new CategoryTable(year));
-  return *table;
+  static YearCache<CategoryTable> tables;
+  return tables.get(year, [](int y) { return std::unique_ptr<const CategoryTable>(new CategoryTable(y)); });
 }
 
 const Category* CategoryTable::find(std::string_view name) const {

@@ -1,11 +1,8 @@
 #include "core/records/record_file.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <limits>
+#include <utility>
 
 #include "core/numbers/elements.h"
 #include "core/records/draw_record.h"
@@ -21,39 +18,26 @@ std::string recordKey(std::string_view passPhrase) {
   return utf8ToGb18030(phrase).value_or(std::string(phrase));
 }
 
-RecordCipher::RecordCipher(std::string_view key) {
+std::string recordCipher(std::string bytes, std::string_view key) {
   // An empty key has no key schedule; it stands for the format's own.
   const std::string defaultKey = key.empty() ? recordKey() : std::string();
   if (key.empty()) key = defaultKey;
 
-  for (int i = 0; i < 256; ++i) s_[i] = static_cast<std::uint8_t>(i);
+  std::array<std::uint8_t, 256> s;
+  for (int i = 0; i < 256; ++i) s[i] = static_cast<std::uint8_t>(i);
   std::uint8_t j = 0;
   for (std::size_t i = 0; i < 256; ++i) {
-    j = static_cast<std::uint8_t>(j + s_[i] + static_cast<std::uint8_t>(key[i % key.size()]));
-    std::swap(s_[i], s_[j]);
+    j = static_cast<std::uint8_t>(j + s[i] + static_cast<std::uint8_t>(key[i % key.size()]));
+    std::swap(s[i], s[j]);
   }
-}
-
-void RecordCipher::apply(char* bytes, std::size_t size) {
-  // A copy of the state that the bytes written cannot alias: kept in
-  // registers and cache lines of its own, the loop runs as fast as over the
-  // state of a single call.
-  std::array<std::uint8_t, 256> s = s_;
-  std::uint8_t a = a_;
-  std::uint8_t b = b_;
-  for (char* c = bytes; c != bytes + size; ++c) {
+  std::uint8_t a = 0;
+  std::uint8_t b = 0;
+  for (char& c : bytes) {
     ++a;
     b = static_cast<std::uint8_t>(b + s[a]);
     std::swap(s[a], s[b]);
-    *c = static_cast<char>(static_cast<std::uint8_t>(*c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
+    c = static_cast<char>(static_cast<std::uint8_t>(c) ^ s[static_cast<std::uint8_t>(s[a] + s[b])]);
   }
-  s_ = s;
-  a_ = a;
-  b_ = b;
-}
-
-std::string recordCipher(std::string bytes, std::string_view key) {
-  RecordCipher(key).apply(bytes.data(), bytes.size());
   return bytes;
 }
 
@@ -62,55 +46,20 @@ namespace {
 // The shortest record line, without its CR LF.
 constexpr std::size_t kShortestLine = 43;
 
-// One bit for each byte of the eight at `bytes` that may need a look (a CR,
-// or a byte of a double-byte character): the top bit of that byte, the
-// first byte in the lowest one. A byte just above a CR may be marked too; a
-// look at it finds it plain.
-std::uint64_t notableBytes(const char* bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  std::uint64_t word;
-  std::memcpy(&word, bytes, 8);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  const std::uint64_t crBytesZeroed = word ^ (kOnes * '\r');
-  return ((crBytesZeroed - kOnes) & ~crBytesZeroed & kHighBits) | (word & kHighBits);
-}
-
-// The bits of notableBytes for the bytes from `offset` on (0..8 and beyond).
-std::uint64_t fromByte(std::size_t offset) { return offset >= 8 ? 0 : ~std::uint64_t(0) << (8 * offset); }
-
 // Calls onLine with every line of the text as RecordLines::fromText splits
-// it, up to the end of the text. A word of eight bytes at a time, each of
-// its notable bytes in turn: a record line has three (a CR and two
-// characters' lead bytes), each found without a look at the bytes between.
+// it, up to the end of the text.
 template <typename OnLine>
 void forEachLine(std::string_view text, OnLine&& onLine) {
-  const char* bytes = text.data();
-  const std::size_t size = text.size();
   std::size_t start = 0;
-  // Where the next character starts: the bytes before it are taken.
-  std::size_t pos = 0;
-  // Takes the character at `at`, or the line end there; returns where the
-  // next one starts.
-  const auto take = [&](std::size_t at) {
-    if (static_cast<unsigned char>(bytes[at]) >= 0x81) return at + gbCharLength(text, at);
-    if (bytes[at] == '\r' && at + 1 < size && bytes[at + 1] == '\n') {
-      onLine(text.substr(start, at - start));
-      start = at + 2;
-      return start;
-    }
-    return at + 1;
-  };
-  std::size_t word = 0;
-  for (; word + 8 <= size; word += 8) {
-    std::uint64_t notable = notableBytes(bytes + word) & fromByte(pos - std::min(pos, word));
-    while (notable != 0) {
-      pos = take(word + static_cast<std::size_t>(std::countr_zero(notable)) / 8);
-      notable &= fromByte(pos - word);
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+      onLine(text.substr(start, pos - start));
+      start = pos += 2;
+    } else {
+      pos += gbCharLength(text, pos);
     }
   }
-  for (pos = std::max(pos, word); pos < size;) pos = take(pos);
-  if (start < size) onLine(text.substr(start));
+  if (start < text.size()) onLine(text.substr(start));
 }
 
 }  // namespace
@@ -119,23 +68,10 @@ RecordLines::RecordLines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
-void RecordLines::leaveTable() {
-  if (tableAt_ == kNoTable) return;
-  starts_.reserve(tableLines_ + 2);
-  for (std::size_t i = 0; i <= tableLines_; ++i) starts_.push_back(start(i));
-  std::get<RecordBytes>(text_).resize(tableAt_);
-  tableAt_ = kNoTable;
-}
-
 void RecordLines::push_back(std::string_view line) {
-  leaveTable();
   if (starts_.empty()) starts_.push_back(0);
-  std::visit(
-      [&](auto& text) {
-        text.append(line).append(kLineEnd);
-        starts_.push_back(text.size());
-      },
-      text_);
+  text_.append(line).append(kLineEnd);
+  starts_.push_back(text_.size());
 }
 
 bool operator==(const RecordLines& a, const RecordLines& b) {
@@ -145,72 +81,16 @@ bool operator==(const RecordLines& a, const RecordLines& b) {
   return true;
 }
 
-RecordLines RecordLines::fromText(std::string deciphered) { return fromTextIn(std::move(deciphered)); }
-
-namespace {
-
-// A draw takes 43 bytes and its CR LF, so this is the room for the line
-// positions of a record file, without a pass to count its lines.
-std::size_t mostRecordLines(std::size_t textSize) { return textSize / (kShortestLine + 2) + 1; }
-
-}  // namespace
-
-std::size_t RecordLines::roomFor(std::size_t textSize) {
-  return textSize + (mostRecordLines(textSize) + 1) * sizeof(TablePosition);
-}
-
-RecordLines RecordLines::fromText(RecordBytes deciphered) {
-  const std::size_t zero = deciphered.find('\0');
-  if (zero != RecordBytes::npos) deciphered.resize(zero);
-  const std::size_t textSize = deciphered.size();
-  const std::size_t mostLines = mostRecordLines(textSize);
-  // The table's positions go up to two bytes past the text.
-  if (textSize + kLineEnd.size() <= std::numeric_limits<TablePosition>::max()) {
-    deciphered.resize(roomFor(textSize));
-    char* table = deciphered.data() + textSize;
-    const std::string_view text(deciphered.data(), textSize);
-    std::size_t lineCount = 0;
-    const auto put = [&](std::size_t at) {
-      const auto position = static_cast<TablePosition>(at);
-      std::memcpy(table + lineCount * sizeof position, &position, sizeof position);
-    };
-    put(0);
-    forEachLine(text, [&](std::string_view line) {
-      if (++lineCount <= mostLines)
-        put(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
-    });
-    if (lineCount <= mostLines) {
-      deciphered.resize(textSize + (lineCount + 1) * sizeof(TablePosition));
-      RecordLines lines;
-      lines.text_ = std::move(deciphered);
-      lines.tableAt_ = textSize;
-      lines.tableLines_ = lineCount;
-      return lines;
-    }
-    // Shorter lines than any record file has: their positions get a list
-    // of their own.
-    deciphered.resize(textSize);
-  }
-  return fromTextIn(std::move(deciphered));
-}
-
-template <typename Text>
-RecordLines RecordLines::fromTextIn(Text deciphered) {
+RecordLines RecordLines::fromText(std::string deciphered) {
   RecordLines lines;
   const std::size_t zero = deciphered.find('\0');
-  if (zero != Text::npos) deciphered.resize(zero);
+  if (zero != std::string::npos) deciphered.resize(zero);
   lines.text_ = std::move(deciphered);
-  const Text& held = std::get<Text>(lines.text_);
-  const std::string_view text(held.data(), held.size());
-  // Room for a record file's lines; any other text gives back what it left
-  // unused or what growing the list added.
-  auto& starts = lines.starts_;
-  starts.reserve(mostRecordLines(text.size()) + 1);
-  starts.push_back(0);
+  const std::string_view text = lines.text_;
+  lines.starts_.push_back(0);
   forEachLine(text, [&](std::string_view line) {
-    starts.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
+    lines.starts_.push_back(static_cast<std::size_t>(line.data() - text.data()) + line.size() + kLineEnd.size());
   });
-  if (starts.capacity() - starts.size() > starts.size() / 8) starts.shrink_to_fit();
   return lines;
 }
 

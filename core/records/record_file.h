@@ -5,25 +5,15 @@
 // The file is the record text (GB18030, CR LF line ends) run through RC4 with
 // the format's pass phrase. The pass phrase is part of the format, not a
 // secret: every copy of the file in the world uses it.
-#include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
-
-#include "core/memory/huge_page_allocator.h"
 
 namespace zanpo {
 
-// The settings key that may name another pass phrase; absent or empty means
-// kRecordPassPhrase.
-inline constexpr std::string_view kRecordKeySection = "开奖记录参数";
-inline constexpr std::string_view kRecordKeyName = "记录密钥";
 // The format's pass phrase as text (UTF-8); the key is its GB18030 bytes.
 inline constexpr std::string_view kRecordPassPhrase = "松◆竹◇梅☆兰※菊★荷№桂◆7394☆";
 
@@ -37,31 +27,10 @@ std::string recordKey(std::string_view passPhrase = {});
 // place: a history read from its file is never held twice.
 std::string recordCipher(std::string bytes, std::string_view key = {});
 
-// The same cipher over a stream: each call goes on where the last one
-// stopped, so that a file can be deciphered piece by piece as it is read,
-// each piece while it is still in the processor's cache.
-class RecordCipher {
- public:
-  explicit RecordCipher(std::string_view key = {});
-  void apply(char* bytes, std::size_t size);
-
- private:
-  std::array<std::uint8_t, 256> s_;
-  std::uint8_t a_ = 0;
-  std::uint8_t b_ = 0;
-};
-
-// A history's deciphered bytes as read from its file: megabytes written
-// once, right after they are allocated, so kept in huge pages (see
-// HugePageAllocator).
-using RecordBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
-
 // The records as last read, oldest first: each line its GB18030 bytes without
-// the CR LF. The lines are views into one buffer that the list owns, so a
-// history of 200,000 draws is one allocation for its text and one for its
-// line positions, one number a line, or a single one when the text came in
-// a RecordBytes with room for the positions after it; a view stays valid as
-// long as the list is neither changed nor moved.
+// the CR LF. The list holds the text and where each of its lines starts; a
+// line is a view into that text, valid as long as the list is neither
+// changed nor moved.
 class RecordLines {
  public:
   using value_type = std::string_view;
@@ -75,21 +44,12 @@ class RecordLines {
   // pieces between separators are kept, an empty piece after the last one is
   // not. The lines are the text itself, not a copy of it.
   static RecordLines fromText(std::string deciphered);
-  static RecordLines fromText(RecordBytes deciphered);
-  // What to reserve in a RecordBytes for a text of textSize bytes, so that
-  // fromText keeps the line positions of a record file right after the text,
-  // in the same block: one fresh block of memory instead of two.
-  static std::size_t roomFor(std::size_t textSize);
 
-  std::size_t size() const {
-    if (tableAt_ != kNoTable) return tableLines_;
-    return starts_.empty() ? 0 : starts_.size() - 1;
-  }
+  std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
   bool empty() const { return size() == 0; }
   // Every line is followed by its CR LF, the last one as if it were.
   std::string_view operator[](std::size_t i) const {
-    const std::size_t from = start(i);
-    return {textData() + from, start(i + 1) - kLineEnd.size() - from};
+    return std::string_view(text_).substr(starts_[i], starts_[i + 1] - kLineEnd.size() - starts_[i]);
   }
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
@@ -101,33 +61,10 @@ class RecordLines {
 
  private:
   static constexpr std::string_view kLineEnd = "\r\n";
-  // A position in the table after a text: four bytes, in the machine's order.
-  using TablePosition = std::uint32_t;
-  static constexpr std::size_t kNoTable = std::size_t(-1);
 
-  template <typename Text>
-  static RecordLines fromTextIn(Text deciphered);
-  const char* textData() const {
-    const auto* bytes = std::get_if<RecordBytes>(&text_);
-    return bytes ? bytes->data() : std::get<std::string>(text_).data();
-  }
-  std::size_t start(std::size_t i) const {
-    if (tableAt_ == kNoTable) return starts_[i];
-    TablePosition at;
-    std::memcpy(&at, textData() + tableAt_ + i * sizeof at, sizeof at);
-    return at;
-  }
-  // Adding a line moves the positions from the table into starts_.
-  void leaveTable();
-
-  // The text in whichever buffer it came.
-  std::variant<std::string, RecordBytes> text_;
-  // Where each line starts, and one more after the last line's CR LF: here,
-  // or, from tableAt_ (where the text ends) in the RecordBytes, a table of
-  // tableLines_ + 1 positions.
-  std::vector<std::size_t, HugePageAllocator<std::size_t>> starts_;
-  std::size_t tableAt_ = kNoTable;
-  std::size_t tableLines_ = 0;
+  std::string text_;
+  // Where each line starts, and one more after the last line's CR LF.
+  std::vector<std::size_t> starts_;
 };
 
 class RecordLines::const_iterator {

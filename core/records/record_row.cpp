@@ -27,18 +27,9 @@ struct TwoWayColumn {
   std::string_view whenFalse;
 };
 
-// Equality of a few bytes without the library call that == makes, which
-// costs more than the comparison when every row makes several.
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 bool isDomestic(std::string_view zodiac) {
   static const auto& animals = *fixedAnimalsOf("家畜");
-  return std::any_of(animals.begin(), animals.end(), [&](std::string_view a) { return sameText(a, zodiac); });
+  return std::any_of(animals.begin(), animals.end(), [&](std::string_view a) { return a == zodiac; });
 }
 
 constexpr TwoWayColumn kTwoWayColumns[] = {
@@ -170,7 +161,7 @@ RecordRow recordRow(std::string_view line, int rowNumber, bool detailed, RecordG
   if (row.picture) {
     const std::string_view wave = waveOf(*row.picture);
     for (const auto& w : kWaveColours) {
-      if (!sameText(w.wave, wave)) continue;
+      if (w.wave != wave) continue;
       row.setText(kWaveColumn, wave);
       if (coloured) row.backgrounds[kWaveColumn] = w.background;
     }

@@ -234,17 +234,13 @@ class TokenList {
     for (std::uint32_t t = from; t != to; t = links_[t].next) scratch_ += bytes(t);
     return scratch_;
   }
-  // Byte by byte: the texts are a few bytes long, shorter than a call to memcmp.
   bool textBetweenIs(std::uint32_t from, std::uint32_t to, std::string_view text) const {
-    std::size_t at = 0;
     for (std::uint32_t t = from; t != to; t = links_[t].next) {
       const std::string_view b = bytes(t);
-      if (b.size() > text.size() - at) return false;
-      for (const char c : b) {
-        if (text[at++] != c) return false;
-      }
+      if (!text.starts_with(b)) return false;
+      text.remove_prefix(b.size());
     }
-    return at == text.size();
+    return text.empty();
   }
 
   // Where this pair's deletions joined text: the latest round that made a

@@ -1,9 +1,9 @@
 #include "core/stats/expansion_table.h"
 
-#include <map>
-#include <mutex>
+#include <memory>
 
 #include "core/numbers/category_table.h"
+#include "core/numbers/year_cache.h"
 #include "core/stats/statistics_families.h"
 #include "core/text/number_text.h"
 
@@ -42,15 +42,13 @@ const std::vector<std::string_view>& expansionNames() {
 }
 
 const std::vector<Expansion>& expansionTable(int year) {
-  static std::mutex mutex;
-  static std::map<int, std::vector<Expansion>> tables;
-  const std::lock_guard lock(mutex);
-  auto [it, isNew] = tables.try_emplace(year);
-  if (isNew) {
-    const CategoryTable& categories = CategoryTable::ofYear(year);
-    for (auto name : expansionNames()) it->second.push_back({name, " " + listText(categories.at(name).members) + " "});
-  }
-  return it->second;
+  static YearCache<std::vector<Expansion>> tables;
+  return tables.get(year, [](int y) {
+    const CategoryTable& categories = CategoryTable::ofYear(y);
+    auto table = std::make_unique<std::vector<Expansion>>();
+    for (auto name : expansionNames()) table->push_back({name, " " + listText(categories.at(name).members) + " "});
+    return std::unique_ptr<const std::vector<Expansion>>(std::move(table));
+  });
 }
 
 }  // namespace zanpo::stats

@@ -24,9 +24,10 @@ void PieceTally::addKey(std::uint64_t key, int weight) {
 
 // The top bits of the product: the packed bytes of pieces differ mostly in
 // their low bits, which the multiplication spreads upwards.
-std::size_t PieceTally::slotOf(std::uint64_t key) const { return (key * kHashFactor) >> slotShift(); }
-
-int PieceTally::slotShift() const { return 64 - std::countr_zero(slots_.size()); }
+std::size_t PieceTally::slotOf(std::uint64_t key) const {
+  constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
+  return (key * kHashFactor) >> (64 - std::countr_zero(slots_.size()));
+}
 
 void PieceTally::add(std::string_view piece, int weight) {
   if (piece.size() > sizeof(std::uint64_t)) {
@@ -102,29 +103,22 @@ void PieceTally::addPieces(std::string_view text, std::vector<std::uint64_t> nam
 }
 
 // The pieces are the runs of set bits, found a word at a time from where
-// the bits change; a piece of up to eight bytes is read as one word.
+// the bits change. A piece of up to eight bytes is read as one word, with
+// the bytes after it masked off, so that the key is made without a call.
 void PieceTally::addRuns(std::string_view text, std::span<const std::uint64_t> nameBytes) {
-  // The table as it stands: the common piece is found in its first slot,
-  // and only a new piece can make the table grow.
-  Slot* table = slots_.data();
-  int shift = slotShift();
-  const auto addRun = [&](std::size_t start, std::size_t end) __attribute__((always_inline)) {
+  const auto addRun = [&](std::size_t start, std::size_t end) {
     const std::size_t size = end - start;
-    if (size > sizeof(std::uint64_t) || start + sizeof(std::uint64_t) > text.size()) [[unlikely]] {
+    if (size > sizeof(std::uint64_t) || start + sizeof(std::uint64_t) > text.size()) {
       add(text.substr(start, size), 1);
-    } else {
-      std::uint64_t key;
-      std::memcpy(&key, text.data() + start, sizeof key);
-      key &= ~std::uint64_t{0} >> (64 - 8 * size);
-      Slot& first = table[(key * kHashFactor) >> shift];
-      if (first.key == key) [[likely]] {
-        ++first.times;
-        return;
-      }
-      addKey(key, 1);
+      return;
     }
-    table = slots_.data();
-    shift = slotShift();
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + start, sizeof word);
+    // The piece's bytes where add() puts them: first in memory.
+    const int unused = static_cast<int>(8 * (sizeof word - size));
+    addKey(word & (std::endian::native == std::endian::little ? ~std::uint64_t{0} >> unused
+                                                                  : ~std::uint64_t{0} << unused),
+           1);
   };
   std::size_t runStart = 0;
   bool inRun = false;

@@ -58,9 +58,7 @@ class PieceTally {
   void addRuns(std::string_view text, std::span<const std::uint64_t> nameBytes);
   void add(std::string_view piece, int weight);
   void addKey(std::uint64_t key, int weight);
-  static constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
   std::size_t slotOf(std::uint64_t key) const;
-  int slotShift() const;
   void grow();
 
   std::vector<Slot> slots_;

@@ -1,6 +1,8 @@
 #include "core/stats/text_marks.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -93,21 +95,25 @@ bool markCharByChar(std::string_view text, std::size_t start, std::uint64_t& spi
   return true;
 }
 
+enum class BlockRead {
+  kMarked,
+  kMalformed,
+  kOtherChars,  // lead bytes of other than three bytes: to be read one character at a time
+};
+
+#if defined(__x86_64__)
+
 // The vector reading handles ASCII and three-byte characters, which is all
 // that Chinese text is made of; the name characters and brackets are all of
 // these (the tables below check it).
 struct VectorTables {
   NibbleTables nameAscii, nameWide, bracketAscii, bracketWide;
-  // The bracket kinds by character, looked up without a call for each of
-  // the many brackets of a pasted thread.
-  std::array<std::int8_t, kPlaneSize> bracketKinds;
 
   VectorTables() {
     std::vector<char32_t> asciiNames, wideNames, asciiBrackets, wideBrackets;
     const CharSet& names = nameCharacters();
     for (char32_t c = 0; c < kPlaneSize; ++c) {
-      bracketKinds[c] = static_cast<std::int8_t>(bracketKind(c));
-      const bool isName = names[c], isBracket = bracketKinds[c] >= 0;
+      const bool isName = names[c], isBracket = bracketKind(c) >= 0;
       if (!isName && !isBracket) continue;
       if (c >= 0x80 && c < 0x800) throw std::logic_error("a name or bracket character of two bytes");
       if (isName) (c < 0x80 ? asciiNames : wideNames).push_back(c);
@@ -132,7 +138,7 @@ __attribute__((target("avx2"))) inline std::uint32_t bitsOf(__m256i v) {
 }
 
 // Per position, the boxes of eight that allow its nibble `n`.
-__attribute__((target("avx2"), always_inline)) inline __m256i boxesAllowing(
+__attribute__((target("avx2"))) inline __m256i boxesAllowing(
     const std::array<std::array<std::uint8_t, 16>, 4>& group, const __m256i* nibbles, std::size_t n) {
   const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group[n].data())));
   return _mm256_shuffle_epi8(table, nibbles[n]);
@@ -142,8 +148,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i boxesAllowing(
 // before `kFirst` are not looked at (they are zero for the characters tested).
 template <std::size_t kFirst>
   requires(kFirst == 0 || kFirst == 2)
-__attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(const NibbleTables& tables,
-                                                                            const __m256i* nibbles) {
+__attribute__((target("avx2"))) inline std::uint32_t inBoxes(const NibbleTables& tables, const __m256i* nibbles) {
   __m256i any = _mm256_setzero_si256();
   for (const auto& group : tables) {
     __m256i all = _mm256_and_si256(boxesAllowing(group, nibbles, 2), boxesAllowing(group, nibbles, 3));
@@ -156,8 +161,7 @@ __attribute__((target("avx2"), always_inline)) inline std::uint32_t inBoxes(cons
 }
 
 template <bool kFindBrackets>
-__attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(const unsigned char* p,
-                                                                              const VectorTables& tables) {
+__attribute__((target("avx2"))) inline HalfBlock readHalfBlock(const unsigned char* p, const VectorTables& tables) {
   const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
   const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
@@ -189,12 +193,6 @@ __attribute__((target("avx2"), always_inline)) inline HalfBlock readHalfBlock(co
   return h;
 }
 
-enum class BlockRead {
-  kMarked,
-  kMalformed,
-  kOtherChars,  // lead bytes of other than three bytes: to be read one character at a time
-};
-
 // 64 bytes at `p`, with two more after them readable.
 template <bool kFindBrackets>
 __attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, std::size_t start,
@@ -221,15 +219,38 @@ __attribute__((target("avx2"))) BlockRead markBlockAvx2(const unsigned char* p, 
       const auto i = static_cast<std::size_t>(std::countr_zero(brackets));
       const char32_t code =
           p[i] < 0x80 ? p[i] : (p[i] & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
-      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), tables.bracketKinds[code]});
+      marks.brackets.push_back({static_cast<std::uint32_t>(start + i), static_cast<std::int8_t>(bracketKind(code))});
     }
   }
   return BlockRead::kMarked;
 }
 
+bool canReadBlocks() {
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  return hasAvx2;
+}
+
+template <bool kFindBrackets>
+BlockRead readBlock(const unsigned char* p, std::size_t start, std::uint64_t& spill, std::uint64_t& nameSpill,
+                    TextMarks& marks) {
+  static const VectorTables tables;
+  return markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, marks);
+}
+
+#else
+
+// Elsewhere every block is read one character at a time.
+bool canReadBlocks() { return false; }
+
+template <bool kFindBrackets>
+BlockRead readBlock(const unsigned char*, std::size_t, std::uint64_t&, std::uint64_t&, TextMarks&) {
+  return BlockRead::kOtherChars;
+}
+
+#endif
+
 template <bool kFindBrackets>
 bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
-  static const VectorTables tables;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   marks.nameBytes.resize((text.size() + 63) / 64);
   std::uint64_t spill = 0, nameSpill = 0;
@@ -244,8 +265,8 @@ bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
       std::memcpy(tail, p, std::min<std::size_t>(text.size() - start, 64 + 2));
       p = tail;
     }
-    const BlockRead read = vectorised ? markBlockAvx2<kFindBrackets>(p, start, tables, spill, nameSpill, marks)
-                                      : BlockRead::kOtherChars;
+    const BlockRead read =
+        vectorised ? readBlock<kFindBrackets>(p, start, spill, nameSpill, marks) : BlockRead::kOtherChars;
     if (read == BlockRead::kMalformed) return false;
     if (read == BlockRead::kOtherChars && !markCharByChar<kFindBrackets>(text, start, spill, nameSpill, marks)) {
       return false;
@@ -257,8 +278,7 @@ bool markBlocks(std::string_view text, bool vectorised, TextMarks& marks) {
 }  // namespace
 
 std::optional<TextMarks> markText(std::string_view text, bool findBrackets, TextReading reading) {
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-  const bool vectorised = hasAvx2 && reading == TextReading::kFastest;
+  const bool vectorised = reading == TextReading::kFastest && canReadBlocks();
   TextMarks marks;
   const bool wellFormed =
       findBrackets ? markBlocks<true>(text, vectorised, marks) : markBlocks<false>(text, vectorised, marks);

@@ -23,7 +23,8 @@ struct TextMarks {
 };
 
 // How the text is read: 64 bytes at a time with AVX2 where the processor
-// has it, or one character at a time. Both give the same marks.
+// has it (an x86-64 one), or one character at a time. Both give the same
+// marks.
 enum class TextReading { kFastest, kCharByChar };
 
 // Nothing when the text holds bytes that are no well-formed UTF-8.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanpo {
 
@@ -13,5 +14,11 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // One row, CR LF included.
 std::string csvRow(std::span<const std::string_view> fields);
+
+// The rows of a CSV text as a spreadsheet program may have saved it again:
+// with or without the byte-order mark, rows ending in CR LF or LF (the last
+// one perhaps in neither), quoted fields holding commas, doubled quotes and
+// line breaks. Empty lines give no row.
+std::vector<std::vector<std::string>> csvRows(std::string_view text);
 
 }  // namespace zanpo

@@ -1,9 +1,9 @@
 #include "core/tooltips/tooltips.h"
 
-#include <map>
-#include <mutex>
+#include <memory>
 
 #include "core/numbers/category_table.h"
+#include "core/numbers/year_cache.h"
 #include "core/picking/filter_table.h"
 #include "core/site.h"
 #include "core/tooltips/category_tooltip.h"
@@ -52,12 +52,8 @@ std::string tooltipFrame(std::string_view body) {
 }
 
 const std::vector<Tooltip>& tooltips(int year) {
-  static std::mutex mutex;
-  static std::map<int, std::vector<Tooltip>> byYear;
-  const std::lock_guard lock(mutex);
-  auto [it, isNew] = byYear.try_emplace(year);
-  if (isNew) it->second = buildTooltips(year);
-  return it->second;
+  static YearCache<std::vector<Tooltip>> byYear;
+  return byYear.get(year, [](int y) { return std::make_unique<const std::vector<Tooltip>>(buildTooltips(y)); });
 }
 
 const Tooltip* findTooltip(std::string_view objectName, int year) {

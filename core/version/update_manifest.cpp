@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kSha256Bytes = 32;
 constexpr std::size_t kSignatureBytes = 64;
 constexpr std::size_t kMaxLengthDigits = 19;  // every value fits in 64 bits
+constexpr std::size_t kMaxNameLength = 100;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -67,37 +68,67 @@ std::optional<std::uint64_t> decimal(std::string_view text) {
   return value;
 }
 
+// "NAME LENGTH SHA256" of a file line.
+std::optional<UpdateFile> fileOf(std::string_view value) {
+  const std::size_t first = value.find(' ');
+  const std::size_t second = first == std::string_view::npos ? first : value.find(' ', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view name = value.substr(0, first);
+  const auto length = decimal(value.substr(first + 1, second - first - 1));
+  auto sha256 = fromHex(value.substr(second + 1), kSha256Bytes);
+  if (!isUpdateFileName(name) || !length || !sha256) return std::nullopt;
+  return UpdateFile{std::string(name), *length, std::move(*sha256)};
+}
+
+bool namedOnce(const std::vector<UpdateFile>& files, std::string_view name) {
+  std::size_t count = 0;
+  for (const UpdateFile& file : files) count += file.name == name;
+  return count == 1;
+}
+
 }  // namespace
+
+bool isUpdateFileName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength || name[0] == '.') return false;
+  for (char c : name) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                         c == '_' || c == '+' || c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
 
 std::optional<UpdateManifest> parseUpdateManifest(std::string_view bytes) {
   std::string_view rest = bytes;
   const auto product = takeLine(rest, "product");
   const auto build = takeLine(rest, "build");
-  const auto length = takeLine(rest, "length");
-  const auto sha256 = takeLine(rest, "sha256");
-  if (!product || !build || !length || !sha256) return std::nullopt;
+  if (!product || !build || !isPrintableWord(*product) || !isBuildDate(*build)) return std::nullopt;
+  UpdateManifest manifest;
+  while (const auto line = takeLine(rest, "file")) {
+    auto file = fileOf(*line);
+    if (!file || manifest.files.size() == kMaxUpdateFiles) return std::nullopt;
+    manifest.files.push_back(std::move(*file));
+  }
+  if (manifest.files.empty() || manifest.files[0].name != kUpdateProgramName) return std::nullopt;
+  for (const UpdateFile& file : manifest.files)
+    if (!namedOnce(manifest.files, file.name)) return std::nullopt;
   const std::string_view signedPart = bytes.substr(0, bytes.size() - rest.size());
   const auto signature = takeLine(rest, "signature");
   if (!signature || !rest.empty()) return std::nullopt;
-
-  UpdateManifest manifest;
-  const auto lengthValue = decimal(*length);
-  auto sha256Raw = fromHex(*sha256, kSha256Bytes);
   auto signatureRaw = fromHex(*signature, kSignatureBytes);
-  if (!isPrintableWord(*product) || !isBuildDate(*build) || !lengthValue || !sha256Raw || !signatureRaw)
-    return std::nullopt;
+  if (!signatureRaw) return std::nullopt;
   manifest.product = *product;
   manifest.build = *build;
-  manifest.length = *lengthValue;
-  manifest.sha256 = std::move(*sha256Raw);
   manifest.signedPart = signedPart;
   manifest.signature = std::move(*signatureRaw);
   return manifest;
 }
 
-std::string manifestSignedPart(std::string_view build, std::uint64_t length, std::string_view sha256) {
-  return "product: " + std::string(kUpdateProduct) + "\nbuild: " + std::string(build) +
-         "\nlength: " + std::to_string(length) + "\nsha256: " + toHex(sha256) + "\n";
+std::string manifestSignedPart(std::string_view build, std::span<const UpdateFile> files) {
+  std::string text = "product: " + std::string(kUpdateProduct) + "\nbuild: " + std::string(build) + "\n";
+  for (const UpdateFile& file : files)
+    text += "file: " + file.name + " " + std::to_string(file.length) + " " + toHex(file.sha256) + "\n";
+  return text;
 }
 
 std::string manifestText(std::string_view signedPart, std::string_view signature) {

@@ -26,8 +26,10 @@ struct AppFixture {
 
   // Writes the settings and memo files first when they are given. Updates
   // replace "Zanpo" in the temporary directory, never the test itself, and
-  // are trusted only when signed with `updateKey`.
-  explicit AppFixture(const QString& settingsIni = {}, const QString& memo = {}, const QByteArray& updateKey = {}) {
+  // are trusted only when signed with `updateKey`; without `selfUpdate`
+  // they are left to a package manager.
+  explicit AppFixture(const QString& settingsIni = {}, const QString& memo = {}, const QByteArray& updateKey = {},
+                      bool selfUpdate = true) {
     if (!settingsIni.isNull()) writeFile("Zanpo.ini", settingsIni);
     if (!memo.isNull()) writeFile("备忘录.txt", memo);
     window = std::make_unique<MainWindow>(ProgramDir(dir.path()), [this](QWidget* parent, const QString& text,
@@ -35,12 +37,13 @@ struct AppFixture {
       questions.asked << text;
       questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       return questions.answer;
-    }, UpdateTrust{path("Zanpo"), updateKey});
+    }, UpdateTrust{path("Zanpo"), updateKey, selfUpdate});
     // No version check against the real server while a test runs.
     find<QTimer>("AA时钟")->stop();
     // The tables the tests expect are those of 2015, whatever today is.
     window->lotteryYear().choose(2015);
     window->startUp();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isStartedUp(), 5000);
   }
 
   QString path(const QString& name) const { return dir.filePath(name); }

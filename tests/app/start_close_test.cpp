@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QWindow>
 
 #include "app/widgets/skins.h"
@@ -135,6 +136,32 @@ class StartCloseTest : public QObject {
     QVERIFY(first.seen);
     QCOMPARE(first.styleSheet, styleSheetOf(2));
     QVERIFY(first.onTop);
+  }
+
+  // startUp returns before the other pages exist: a page button or Esc in
+  // that moment must not reach them.
+  void inputBeforeThePagesExistDoesNoHarm() {
+    QTemporaryDir dir;
+    MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
+      return QMessageBox::Yes;
+    });
+    window.startUp();
+    QVERIFY(!window.isStartedUp());
+    QVERIFY(!window.findChild<QWidget*>("D编辑框"));
+    auto* memoButton = window.findChild<QAbstractButton*>("图形按钮5_备忘录");
+    QTest::mouseClick(memoButton, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.findChild<QAbstractButton*>("A按钮_复制剩余号码"), Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(!window.isStartedUp());
+    QCOMPARE(window.findChild<QStackedWidget*>()->currentIndex(), 0);
+    QTRY_VERIFY(window.isStartedUp());
+    QTest::mouseClick(memoButton, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(window.findChild<QStackedWidget*>()->currentIndex(), 4);
+
+    MainWindow early(zanpo::ProgramDir(dir.path()));
+    early.startUp();
+    QTest::keyClick(&early, Qt::Key_Escape);
+    QVERIFY(!early.isVisible());
+    QTRY_VERIFY(early.isStartedUp());  // made for the closed window all the same; nothing breaks
   }
 
   // Re-creating the native window flashes it black; its id would change.

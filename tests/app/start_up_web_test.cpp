@@ -1,6 +1,5 @@
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QWebEngineView>
 
 #include "app/main_window.h"
 #include "app/widgets/web_view.h"
@@ -19,7 +18,7 @@ struct FirstPaint : QObject {
   explicit FirstPaint(QWidget& window) : window_(window) { window.installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && views < 0) {
-      views = int(window_.findChildren<QWebEngineView*>().size());
+      views = int(engineViewsIn(&window_).size());
       nativeWindow = window_.winId();
       surface = window_.windowHandle()->surfaceType();
     }
@@ -33,9 +32,6 @@ struct FirstPaint : QObject {
 
 class StartUpWebTest : public QObject {
   Q_OBJECT
-
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
  private slots:
   // The web engine never holds up the first sight of the window: the
@@ -52,12 +48,12 @@ class StartUpWebTest : public QObject {
     FirstPaint seen(window);
     window.startUp();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.findChild<QWebEngineView*>());
+    QTRY_VERIFY(!engineViewsIn(&window).isEmpty());
     QCOMPARE(seen.views, 0);
-    QCOMPARE(window.findChildren<QWebEngineView*>().size(), 1);
+    QCOMPARE(engineViewsIn(&window).size(), 1);
     auto* view = window.findChild<WebView*>("A超文本浏览框");
     QVERIFY(view);
-    QCOMPARE(view->geometry(), QRect(526, 13, 243, 220));
+    QCOMPARE(view->geometry(), QRect(526, 36, 243, 161));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("soft"), kWebWaitMs);
     QCOMPARE(view->url(), QUrl(server.address() + "/soft/soft.htm#Zanpo20150208"));
     QCOMPARE(pagesRequested(server), QStringList{"/soft/soft.htm"});

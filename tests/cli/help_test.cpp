@@ -19,4 +19,11 @@ TEST(Cli, HelpListsCommandsAndUnknownCommandIsAUsageError) {
   EXPECT_EQ(std::count(twoLines.err.begin(), twoLines.err.end(), '\n'), 1);
 }
 
+// The build date, the one version the program has.
+TEST(Cli, VersionIsTheBuildDate) {
+  const auto version = zanpo::test::runCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zanpo-cli 20150208\n");
+}
+
 }  // namespace

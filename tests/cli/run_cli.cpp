@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,8 +68,10 @@ void expectRefused(const std::vector<std::string>& args) {
 }
 
 std::string writeTemporary(const std::string& name, const std::string& bytes) {
-  const std::string path =
-      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+  const std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

@@ -25,9 +25,9 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input 
 // output, one line on standard error.
 void expectRefused(const std::vector<std::string>& args);
 
-// Writes the bytes to a file in the test's temporary directory and returns its
-// path. The name is prefixed with the running test's, since ctest runs the
-// tests side by side and a shared file would be rewritten under another one.
+// Writes the bytes to a file of that name in a temporary directory of the
+// running test's own (ctest runs the tests side by side, and a shared file
+// would be rewritten under another one) and returns its path.
 std::string writeTemporary(const std::string& name, const std::string& bytes);
 
 }  // namespace zanpo::test

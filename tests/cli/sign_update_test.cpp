@@ -16,52 +16,84 @@ std::string fromHex(const std::string& hex) {
   return bytes;
 }
 
+std::string sha256Of(const std::string& bytes) {
+  std::string sha256(crypto_hash_sha256_BYTES, '\0');
+  crypto_hash_sha256(reinterpret_cast<unsigned char*>(sha256.data()),
+                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  return sha256;
+}
+
 // The maker signs; what the program reads back verifies against the public
-// key the same command prints, and names the file's length and hash.
+// key the same command prints, and names each file with its length and hash,
+// in the order given.
 TEST(CliSignUpdate, SignsAManifestThatVerifiesAgainstThePrintedPublicKey) {
   ASSERT_GE(sodium_init(), 0);
   const std::string key = test::writeTemporary("maker.key", std::string(32, '\x07'));
-  const std::string executable(200000, 'x');  // more than one read chunk
-  const std::string exePath = test::writeTemporary("Zanpo.exe", executable);
+  const std::string program(200000, 'x');  // more than one read chunk
+  const std::string plugin = "plugin";
+  const std::vector<std::pair<std::string, std::string>> given = {{"Zanpo.exe", program},
+                                                                  {"libzanpo_web_engine.so", plugin}};
+  std::vector<std::string> args = {"sign-update", key, "20150301"};
+  for (const auto& [name, bytes] : given) args.push_back(test::writeTemporary(name, bytes));
 
   const test::CliResult publicKey = test::runCli({"sign-update", "--public-key", key});
   ASSERT_EQ(publicKey.status, 0) << publicKey.err;
   ASSERT_EQ(publicKey.out.size(), 65u);
-  const test::CliResult signedManifest = test::runCli({"sign-update", key, "20150301", exePath});
+  const test::CliResult signedManifest = test::runCli(args);
   ASSERT_EQ(signedManifest.status, 0) << signedManifest.err;
 
   const auto manifest = parseUpdateManifest(signedManifest.out);
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->product, "Zanpo");
   EXPECT_EQ(manifest->build, "20150301");
-  EXPECT_EQ(manifest->length, executable.size());
-  std::string sha256(crypto_hash_sha256_BYTES, '\0');
-  crypto_hash_sha256(reinterpret_cast<unsigned char*>(sha256.data()),
-                     reinterpret_cast<const unsigned char*>(executable.data()), executable.size());
-  EXPECT_EQ(manifest->sha256, sha256);
+  ASSERT_EQ(manifest->files.size(), given.size());
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    EXPECT_EQ(manifest->files[i].name, given[i].first);
+    EXPECT_EQ(manifest->files[i].length, given[i].second.size());
+    EXPECT_EQ(manifest->files[i].sha256, sha256Of(given[i].second));
+  }
   const std::string publicKeyBytes = fromHex(publicKey.out.substr(0, 64));
   EXPECT_EQ(crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(manifest->signature.data()),
                                         reinterpret_cast<const unsigned char*>(manifest->signedPart.data()),
                                         manifest->signedPart.size(),
                                         reinterpret_cast<const unsigned char*>(publicKeyBytes.data())),
             0);
+
+  // The program alone: a manifest of the program alone.
+  const test::CliResult programOnly = test::runCli({"sign-update", key, "20150301", args[3]});
+  ASSERT_EQ(programOnly.status, 0) << programOnly.err;
+  const auto programManifest = parseUpdateManifest(programOnly.out);
+  ASSERT_TRUE(programManifest);
+  ASSERT_EQ(programManifest->files.size(), 1u);
+  EXPECT_EQ(programManifest->files[0].name, "Zanpo.exe");
 }
 
 TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
   const std::string key = test::writeTemporary("maker.key", std::string(32, '\x07'));
   const std::string shortKey = test::writeTemporary("short.key", std::string(31, '\x07'));
   const std::string longKey = test::writeTemporary("long.key", std::string(33, '\x07'));
-  const std::string exePath = test::writeTemporary("Zanpo.exe", "program");
+  const std::string program = test::writeTemporary("Zanpo.exe", "program");
+  const std::string plugin = test::writeTemporary("libzanpo_web_engine.so", "plugin");
+  const std::string otherName = test::writeTemporary("Zanpo", "program");
+  const std::string spaced = test::writeTemporary("web engine.so", "plugin");
+  std::vector<std::string> nineFiles = {"sign-update", key, "20150301", program};
+  for (int i = 1; i <= 8; ++i) nineFiles.push_back(test::writeTemporary("f" + std::to_string(i), "x"));
   const std::vector<std::vector<std::string>> cases = {
-      {"sign-update", shortKey, "20150301", exePath},
-      {"sign-update", longKey, "20150301", exePath},
-      {"sign-update", key, "2015031", exePath},
-      {"sign-update", key, "20150301", testing::TempDir() + "missing.exe"},
+      {"sign-update", shortKey, "20150301", program},
+      {"sign-update", longKey, "20150301", program},
+      {"sign-update", key, "2015031", program},
+      {"sign-update", key, "20150301", testing::TempDir() + "missing/Zanpo.exe"},
+      {"sign-update", key, "20150301", program, testing::TempDir() + "missing.so"},
       {"sign-update", key, "20150301"},
+      {"sign-update", key, "20150301", plugin, program},
+      {"sign-update", key, "20150301", otherName},
+      {"sign-update", key, "20150301", program, spaced},
+      {"sign-update", key, "20150301", program, plugin, plugin},
+      nineFiles,
   };
   for (const auto& args : cases) {
     const test::CliResult result = test::runCli(args);
-    EXPECT_EQ(result.status, 2) << args[2];
+    EXPECT_EQ(result.status, 2) << args.back();
     EXPECT_TRUE(result.out.empty());
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }

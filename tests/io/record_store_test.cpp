@@ -7,6 +7,7 @@
 #include "io/http.h"
 #include "io/record_store.h"
 #include "tests/io/support/failing_renames.h"
+#include "tests/io/support/files_in_the_way.h"
 #include "tests/io/support/record_answers.h"
 #include "tests/io/support/temp_files.h"
 #include "tests/io/support/test_server.h"
@@ -123,10 +124,10 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
 TEST_F(RecordStoreTest, AnAnswerOverTheCapChangesNothing) {
   place(kOld, {});
   RecordStore records = store();
-  records.setMaxAnswerBytes(kNew.size() - 1);
+  records.setMaxRecordBytes(kNew.size() - 1);
   EXPECT_EQ(update(records, Response::ok(kNew)), Result::Refused);
   expectFiles(kOld, {});
-  records.setMaxAnswerBytes(kNew.size());
+  records.setMaxRecordBytes(kNew.size());
   EXPECT_EQ(update(records, Response::ok(kNew)), Result::Replaced);
   expectFiles(kNew, kOld);
 }
@@ -203,12 +204,55 @@ TEST_F(RecordStoreTest, ReadsWithTheConfiguredPassPhrase) {
   const QString passPhrase = QString::fromUtf8("另一个密钥");
   const QByteArray file = test::recordAnswer(200, "2015018", recordKey(passPhrase.toStdString()));
   place(file, {});
-  const RecordLines lines = store(true, passPhrase).read();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front().substr(0, 16), "2015018 20150208");
-  EXPECT_EQ(store(true, passPhrase).read(), readRecordFile(file.toStdString(), recordKey(passPhrase.toStdString())));
+  const RecordRead read = store(true, passPhrase).read();
+  EXPECT_FALSE(read.unreadable());
+  ASSERT_FALSE(read.lines.empty());
+  EXPECT_EQ(read.lines.front().substr(0, 16), "2015018 20150208");
+  EXPECT_EQ(read.lines, readRecordFile(file.toStdString(), recordKey(passPhrase.toStdString())));
   QFile::remove(currentPath());
-  EXPECT_TRUE(store().read().empty());
+  EXPECT_TRUE(store().read().lines.empty());
+  EXPECT_FALSE(store().read().unreadable());
+}
+
+// Whatever stands under the record file's name, the read returns at once:
+// only a regular file up to the cap is read, anything else says why not.
+TEST_F(RecordStoreTest, OnlyARegularFileUpToTheCapIsRead) {
+  const qint64 cap = kOld.size();
+  for (const test::FileInTheWay& thing : test::filesInTheWay()) {
+    SCOPED_TRACE(thing.name);
+    place({}, {});
+    thing.make(currentPath(), cap);
+    RecordStore records = store();
+    records.setMaxRecordBytes(cap);
+    const RecordRead read = records.read();
+    EXPECT_EQ(read.problem, thing.problem);
+    EXPECT_TRUE(read.lines.empty());
+    QFile::remove(currentPath());
+    QDir().rmdir(currentPath());
+  }
+  place(kOld, {});
+  RecordStore records = store();
+  records.setMaxRecordBytes(cap);
+  EXPECT_EQ(records.read().lines, readRecordFile(kOld.toStdString()));
+}
+
+TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAfterTheBackupOfTheUpdateRule) {
+  const QString passPhrase = QString::fromUtf8("另一个密钥");
+  const RecordLines merged = readRecordFile(kNew.toStdString());
+  const RecordLines more = readRecordFile(kNewer.toStdString());
+  place(kOld, {});
+  {
+    test::FailingRenames killed([&](const QString& target) { return target == currentPath(); });
+    EXPECT_FALSE(store(true, passPhrase).write(merged));
+    expectFiles(kOld, {});
+  }
+  EXPECT_TRUE(store(true, passPhrase).write(merged));
+  EXPECT_EQ(store(true, passPhrase).read().lines, merged);
+  EXPECT_EQ(test::readBytes(backupPath()), kOld);
+  // A second change keeps the backup from before the first.
+  EXPECT_TRUE(store(true, passPhrase).write(more));
+  EXPECT_EQ(store(true, passPhrase).read().lines, more);
+  EXPECT_EQ(test::readBytes(backupPath()), kOld);
 }
 
 }  // namespace

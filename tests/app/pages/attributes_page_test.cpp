@@ -41,6 +41,14 @@ class AttributesPageTest : public QObject {
     QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText(2015))));
   }
 
+  void theTextFollowsTheYear() {
+    AppFixture app;
+    app.window->lotteryYear().choose(2026);
+    auto* text = app.find<QPlainTextEdit>("E编辑框");
+    QCOMPARE(text->toPlainText(), zanpo::app::toWidgetText(QString::fromStdString(zanpo::attributesText(2026))));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("马（01肖）：01 13 25 37 49")));
+  }
+
   // Each block pads its lists so that the "(N码)" counts start in one
   // column; on screen that holds only when a Chinese character is exactly two
   // ASCII characters wide.

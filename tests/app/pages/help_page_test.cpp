@@ -50,9 +50,6 @@ struct HelpFixture {
 class HelpPageTest : public QObject {
   Q_OBJECT
 
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
  private slots:
   void theBuiltInHelpHasItsFourSections() {
     HelpFixture help;
@@ -110,7 +107,7 @@ class HelpPageTest : public QObject {
     for (int opening = 0; opening < 2; ++opening) {
       help.page.open();
       // The failed load, then the view's own page saying so.
-      QSignalSpy loaded(engineOf(help.page.findChild<WebView*>()), &QWebEngineView::loadFinished);
+      QSignalSpy loaded(engineViewsIn(help.page.findChild<WebView*>()).value(0), SIGNAL(loadFinished(bool)));
       QTRY_COMPARE_WITH_TIMEOUT(help.inFront(), text, kWebWaitMs);
       QCOMPARE(text->toPlainText(), QStringLiteral("无法连接在线帮助，以下是本软件自带的帮助。\n\n") + builtIn);
       QVERIFY(help.opened.text().isEmpty());

@@ -40,9 +40,6 @@ Response titled(const QByteArray& title) { return Response::html("<title>" + tit
 class LivePageTest : public QObject {
   Q_OBJECT
 
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
  private slots:
   void theHomeAndPartnersPagesLoadOnce() {
     TestServer server;
@@ -145,6 +142,7 @@ class LivePageTest : public QObject {
 
     MainWindow restarted{zanpo::ProgramDir(app.dir.path())};
     restarted.startUp();
+    QTRY_VERIFY(restarted.isStartedUp());
     QCOMPARE(restarted.findChild<QLineEdit*>("B编辑框_开奖网址1")->text(), server.address() + "/saved");
     QCOMPARE(restarted.findChild<QLineEdit*>("B编辑框_开奖网址2")->text(), QString());
   }

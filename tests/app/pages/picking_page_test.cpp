@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QCheckBox>
+#include <QDate>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -171,6 +172,53 @@ class PickingPageTest : public QObject {
     QCOMPARE(app.find("H24")->pos(), QPoint(482, 86));
     QCOMPARE(app.find("A按钮_复制剩余号码")->x(), 272);
     QVERIFY(isKilledOnScreen(app, 49));
+  }
+
+  // 自动 follows the calendar across 正月初一 while the program runs: the
+  // captions, the year caption and a checked filter's kills move at once.
+  void theBoardFollowsTheLunarNewYear() {
+    AppFixture app;
+    QDate today(2026, 2, 16);
+    app.window->lotteryYear().choose(std::nullopt);
+    app.window->lotteryYear().setToday([&today] { return today; });
+    QCOMPARE(app.find<ZodiacButton>("肖01")->text(), QStringLiteral("蛇"));
+    QCOMPARE(app.find<QLabel>("A标签_生肖年份")->text(), QStringLiteral("乙巳蛇年"));
+    app.click("A选择框_火肖");  // 蛇 马
+    expectKilled(app, numbers("01 12 13 24 25 36 37 48 49"));
+
+    today = QDate(2026, 2, 17);
+    app.window->lotteryYear().refresh();
+    QStringList captions;
+    for (int slot = 1; slot <= 12; ++slot) captions << app.find<ZodiacButton>("肖" + twoDigit(slot))->text();
+    QCOMPARE(captions.join(' '), QStringLiteral("马 蛇 龙 兔 虎 牛 鼠 猪 狗 鸡 猴 羊"));
+    QCOMPARE(app.find<QLabel>("A标签_生肖年份")->text(), QStringLiteral("丙午马年"));
+    expectKilled(app, numbers("01 02 13 14 25 26 37 38 49"));
+    QVERIFY(app.find<QCheckBox>("A选择框_火肖")->isChecked());
+
+    // The button that reads 马 kills this year's 马.
+    app.click("A按钮_复位");
+    app.click("肖01");
+    expectKilled(app, numbers("01 13 25 37 49"));
+  }
+
+  // Whichever column the year gives slot 01 in the zodiac arrangement, 49
+  // stays clear of the controls below the board.
+  void fortyNineIsNeverCovered_data() {
+    QTest::addColumn<int>("year");
+    for (int year = 2020; year < 2032; ++year) QTest::newRow(qPrintable(QString::number(year))) << year;
+  }
+  void fortyNineIsNeverCovered() {
+    QFETCH(int, year);
+    AppFixture app;
+    app.window->lotteryYear().choose(year);
+    for (const char* arrangement : {"F选择框_挑码面版排列1", "F选择框_挑码面版排列2"}) {
+      app.click("图形按钮8_软件设置");
+      app.click(arrangement);
+      const QRect ball = app.find("H49")->geometry();
+      QCOMPARE(ball.top(), 200);
+      for (const char* name : {"A按钮_复制剩余号码", "A标签10", "A按钮_复位"})
+        QVERIFY2(!app.find(name)->geometry().intersects(ball), name);
+    }
   }
 
   void theTextBoxGrowsWhileItHasTheFocus() {

@@ -26,9 +26,6 @@ QString reportOf(const QDate& day) {
 class PredictionPageTest : public QObject {
   Q_OBJECT
 
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
  private slots:
   void theDateStartsAtTodayAndStepsAcrossMonthAndYearEnds() {
     TestServer server;

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <map>
+#include <memory>
 
 #include "app/pages/record_grid_model.h"
 #include "app/pages/records_page.h"
@@ -16,6 +18,7 @@
 #include "app_fixture.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
+#include "tests/io/support/files_in_the_way.h"
 #include "tests/io/support/record_answers.h"
 #include "tests/io/support/temp_files.h"
 #include "tests/io/support/test_server.h"
@@ -260,6 +263,25 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.message(), QStringLiteral("错误！找不到开奖记录，请更新数据。"));
     QVERIFY(f.note()->isVisible());
     QCOMPARE(f.grid()->rowCount(), 0);
+  }
+
+  // Whatever stands under the record file's name, the page says at once why
+  // it cannot read it, the grid stays empty and the window closes as usual.
+  void aFileThatCannotBeReadIsReportedAtOnce() {
+    const std::map<FileRead::Problem, QString> messages = {
+        {FileRead::Problem::NotARegularFile, QStringLiteral("开奖记录文件无法读取：不是普通文件！@_@")},
+        {FileRead::Problem::TooLarge, QStringLiteral("开奖记录文件无法读取：文件过大！@_@")},
+    };
+    for (const zanpo::test::FileInTheWay& thing : zanpo::test::filesInTheWay()) {
+      auto f = std::make_unique<PageFixture>();
+      thing.make(f->path("开奖记录.Kiv"), RecordStore::kMaxRecordBytes);
+      f->page->open();
+      QVERIFY2(QTest::qWaitFor([&] { return f->message() == messages.at(thing.problem); }), thing.name);
+      QCOMPARE(f->grid()->rowCount(), 0);
+      QVERIFY(!f->window.isMinimized());
+      QVERIFY(f->window.close());
+      f.reset();
+    }
   }
 
   void openingTwiceReadsOnce() {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QSpinBox>
 
 #include "app/widgets/skins.h"
 #include "app_fixture.h"
@@ -27,6 +28,48 @@ class SettingsPageTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // 生肖年份 is read at the load, takes effect when changed and reaches the
+  // file with 保　存; anything but a year of 1901..2099 reads as 自动.
+  void zodiacYear_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("firstSlot");
+    QTest::newRow("a year") << "2025" << "2025" << "蛇";
+    QTest::newRow("自动 keeps the test's year") << "自动" << "自动" << "羊";
+    QTest::newRow("not a year") << "明年" << "自动" << "羊";
+    QTest::newRow("out of range") << "1850" << "自动" << "羊";
+  }
+  void zodiacYear() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, firstSlot);
+    AppFixture app("[软件设置参数]\r\n风格=蓝色\r\n生肖年份=" + stored + "\r\n");
+    QCOMPARE(app.find<QSpinBox>("F微调框_生肖年份")->text(), shown);
+    QCOMPARE(app.find<QAbstractButton>("肖01")->text(), firstSlot);
+  }
+
+  void zodiacYearRoundTrip() {
+    AppFixture app;
+    app.click("图形按钮8_软件设置");
+    auto* year = app.find<QSpinBox>("F微调框_生肖年份");
+    QCOMPARE(year->text(), QStringLiteral("自动"));
+    year->setValue(2026);
+    QCOMPARE(app.find<QAbstractButton>("肖01")->text(), QStringLiteral("马"));
+    app.click("F按钮_保存");
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("生肖年份=2026")));
+    year->setValue(year->minimum());
+    QCOMPARE(year->text(), QStringLiteral("自动"));
+    app.click("F按钮_保存");
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("生肖年份=自动")));
+
+    // Restoring the defaults forgets a chosen year in the file too.
+    year->setValue(2015);
+    app.click("F按钮_保存");
+    app.click("F按钮_恢复为默认设置");
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("生肖年份=自动")));
+    QCOMPARE(year->text(), QStringLiteral("自动"));
+  }
+
   void styleRing_data() {
     QTest::addColumn<QString>("startStyle");
     QTest::addColumn<QString>("clicked");

@@ -33,16 +33,17 @@ QStringList sorted(QStringList names) {
 struct UpdateFixture {
   KeyPair maker;
   zanpo::test::TestServer server;
-  AppFixture app{QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address()), QStringLiteral("原来"),
-                 maker.publicKey};
+  AppFixture app;
 
-  UpdateFixture() {
+  explicit UpdateFixture(bool selfUpdate = true)
+      : app(QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server.address()), QStringLiteral("原来"),
+            maker.publicKey, selfUpdate) {
     server.serve(Updater::kVersionPath, Response::ok("20150301 1.A@2.B\n"));
-    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", kNewProgram)));
+    serveProgram(Response::ok(kNewProgram), Response::ok(maker.manifest("20150301", {{"Zanpo.exe", kNewProgram}})));
     zanpo::test::writeBytes(app.path("Zanpo"), "the running program");
   }
   void serveProgram(Response executable, Response manifest) {
-    server.serve(Updater::kExecutablePath, std::move(executable));
+    server.serve(Updater::resourcePath("Zanpo.exe"), std::move(executable));
     server.serve(Updater::kManifestPath, std::move(manifest));
   }
   int pageIndex() const { return app.find<QStackedWidget>("AAAAA高级选择夹")->currentIndex(); }
@@ -93,6 +94,24 @@ class UpdatePageTest : public QObject {
     QVERIFY(f.enabled("图形按钮1_首页"));
     QVERIFY(f.app.find<QAbstractButton>("图形按钮3_分析预测")->isChecked());
     QVERIFY(!f.app.find<QAbstractButton>("图形按钮1_首页")->isChecked());
+  }
+
+  // A program that the system's package manager updates: the newer build
+  // and its notes are shown, with the word to update through the manager,
+  // and nothing can be downloaded.
+  void aProgramOfAPackageLeavesTheNewerBuildToThePackageManager() {
+    UpdateFixture f(false);
+    QVERIFY(f.offer());
+    QCOMPARE(f.text("Z标签_提示"), QStringLiteral("有新版本：20150301。请通过系统的软件包管理器更新。"));
+    QCOMPARE(f.text("Z标签_最新版本"), QStringLiteral("20150301"));
+    QCOMPARE(f.app.find<QPlainTextEdit>("Z编辑框_更新内容")->toPlainText(), QStringLiteral("1.A\n\n2.B\n\n"));
+    QVERIFY(f.app.find("Z按钮_下载更新")->isHidden());
+    f.app.click("Z按钮_取消更新");
+    QCOMPARE(f.pageIndex(), 0);
+    QVERIFY(f.app.window->close());
+    f.app.window.reset();
+    QCOMPARE(f.server.requestCount(Updater::kManifestPath), 0);
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
   }
 
   void aBuildNotNewerShowsNothing() {
@@ -155,8 +174,10 @@ class UpdatePageTest : public QObject {
     QFETCH(QString, manifest);
     QFETCH(QString, message);
     UpdateFixture f;
+    const QByteArray signedManifest =
+        (manifest == "signed" ? f.maker : KeyPair()).manifest("20150301", {{"Zanpo.exe", kNewProgram}});
     f.serveProgram(executable, manifest == "missing" ? Response::withStatus(404, zanpo::test::htmlErrorPage())
-                               : Response::ok((manifest == "signed" ? f.maker : KeyPair()).manifest("20150301", kNewProgram)));
+                                                     : Response::ok(signedManifest));
     QVERIFY(f.offer());
     QVERIFY(f.downloadEnds());
     QCOMPARE(f.text("Z标签_提示"), message);
@@ -203,7 +224,7 @@ class UpdatePageTest : public QObject {
     f.app.click("Z按钮_下载更新");
     QVERIFY(QTest::qWaitFor([&] { return f.app.questions.asked.size() == 1; }, kWaitMs));
     QVERIFY(f.app.window->isVisible());
-    QVERIFY(f.files().contains(Updater::kDownloadName));
+    QVERIFY(f.files().contains(Updater::downloadName("Zanpo.exe")));
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^"));
     QVERIFY(f.enabled("图形按钮_关闭"));
     QVERIFY(f.enabled("图形按钮5_备忘录"));
@@ -218,7 +239,7 @@ class UpdatePageTest : public QObject {
 
   void cancelThenCloseInstallsNothing() {
     UpdateFixture f;
-    zanpo::test::writeBytes(f.app.path(Updater::kDownloadName), kNewProgram);  // left by an earlier run
+    zanpo::test::writeBytes(f.app.path(Updater::downloadName("Zanpo.exe")), kNewProgram);  // left by an earlier run
     QVERIFY(f.offer());
     f.app.click("Z按钮_取消更新");
     QVERIFY(f.app.window->close());

@@ -1,5 +1,5 @@
 # Fails when the program itself links the web engine, which its start would
-# then wait for; only the module it carries may.
+# then wait for; only the plugin it loads with its first web view may.
 execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot read ${PROGRAM}")

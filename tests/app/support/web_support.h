@@ -3,26 +3,18 @@
 // the engine, which starts slowly on a busy machine, are bounded only so that
 // a broken test ends.
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
 
 namespace zanpo::app::test {
 
 inline constexpr int kWebWaitMs = 60000;
 
-// The engine's own view inside one of ours.
-inline QWebEngineView* engineOf(const QWidget* view) { return view->findChild<QWebEngineView*>(); }
-
-// The text of the page a view of ours shows now.
-inline QString pageText(const QWidget* view) {
-  QString text;
-  bool done = false;
-  engineOf(view)->page()->toPlainText([&](const QString& t) {
-    text = t;
-    done = true;
-  });
-  if (!QTest::qWaitFor([&] { return done; }, kWebWaitMs)) qWarning("the page never gave its text");
-  return text;
+// The engine's own views inside a widget, found by class name: the tests
+// see the engine only through the plugin, as the program does.
+inline QList<QWidget*> engineViewsIn(const QWidget* widget) {
+  QList<QWidget*> views = widget->findChildren<QWidget*>();
+  views.removeIf([](const QWidget* w) { return !w->inherits("QWebEngineView"); });
+  return views;
 }
 
 // A settings file that names the test's server as the maker's.

@@ -1,7 +1,7 @@
 #include <QWebEngineSettings>
 
 #include "app/widgets/web_view.h"
-#include "support/web_support.h"
+#include "support/engine_inspection.h"
 #include "tests/io/support/test_server.h"
 
 using namespace zanpo::app;
@@ -23,9 +23,6 @@ QByteArray titled(const QByteArray& title, const QByteArray& body = {}) {
 
 class WebViewTest : public QObject {
   Q_OBJECT
-
- public:
-  static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
  private slots:
   void typedAddresses_data() {

@@ -158,5 +158,23 @@ TEST(LunarDate, LotteryYearOfADate) {
   EXPECT_EQ(stemBranchOfYear(1901), "辛丑");
 }
 
+// Beyond the published table the year's 正月初一 is computed once and kept;
+// every day still gets the answer that its own lunar date gives.
+TEST(LunarDate, LotteryYearBeyondTheTableFollowsEachDaysLunarDate) {
+  for (int year : {2100, 2150, 2500}) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::chrono::sys_days day{std::chrono::year(year) / 1 / 1};
+           day < std::chrono::sys_days{std::chrono::year(year) / 3 / 1}; day += std::chrono::days(1)) {
+        const std::chrono::year_month_day date(day);
+        const int y = int(date.year()), m = int(unsigned(date.month())), d = int(unsigned(date.day()));
+        const auto lunar = lunarDate(y, m, d);
+        ASSERT_TRUE(lunar);
+        ASSERT_EQ(lotteryYearOf(y, m, d), lunar->month >= 11 && m <= 2 ? y - 1 : y) << y << "-" << m << "-" << d;
+      }
+    }
+    EXPECT_EQ(lotteryYearOf(year, 12, 31), year);
+  }
+}
+
 }  // namespace
 }  // namespace zanpo

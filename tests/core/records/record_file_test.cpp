@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <type_traits>
 
 #include "core/text/gb18030.h"
 
@@ -31,21 +29,6 @@ TEST(RecordCipher, IsStandardRc4) {
   for (const auto& c : cases) {
     EXPECT_EQ(recordCipher(std::string(c.plain), c.key), fromHex(c.cipherHex)) << c.key;
     EXPECT_EQ(recordCipher(fromHex(c.cipherHex), c.key), c.plain) << c.key;
-  }
-}
-
-// Pieces of any length, a single byte, a whole run of the key schedule
-// (256) or more, go on from where the last piece stopped.
-TEST(RecordCipher, PieceByPieceIsTheWholeBufferAtOnce) {
-  std::string plain;
-  for (int i = 0; i < 1500; ++i) plain += static_cast<char>(i * 7 + i / 13);
-  const std::string whole = recordCipher(plain, "Secret");
-  for (const std::size_t pieceLength : {std::size_t(1), std::size_t(7), std::size_t(256), std::size_t(1000)}) {
-    std::string pieces = plain;
-    RecordCipher cipher("Secret");
-    for (std::size_t at = 0; at < pieces.size(); at += pieceLength)
-      cipher.apply(pieces.data() + at, std::min(pieceLength, pieces.size() - at));
-    EXPECT_EQ(pieces, whole) << pieceLength;
   }
 }
 
@@ -82,21 +65,10 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
       // hides that CR from the split.
       {"\xD6\xD0\r\nx", {"\xD6\xD0", "x"}},
       {"\x81\r\nx\r\ny", {"\x81\r\nx", "y"}},
-      // Long runs of plain bytes are skipped a word at a time: separators at
-      // every offset within a word, and a lead byte that ends one word and
-      // hides the CR that starts the next.
-      {"0123456789abcde\r\n0123456789abcdef\r\n01234567\r\n", {"0123456789abcde", "0123456789abcdef", "01234567"}},
-      {"0123456\x81\r\n89abcdef\r\nz", {"0123456\x81\r\n89abcdef", "z"}},
       {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0\r\n\x80\xFF\r\n",
        {"2015018 20150208 01 12 23 34 45 06 49 \xD1\xF2 \xBB\xF0", "\x80\xFF"}},
   };
-  // The same from the buffer a file is read into, whose line positions go
-  // after the text when its lines are as long as a record file's, else
-  // into a list of their own.
-  for (const auto& c : cases) {
-    EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
-    EXPECT_EQ(RecordLines::fromText(RecordBytes(c.text.begin(), c.text.end())), c.lines) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
 }
 
 TEST(RecordText, OnlyTextMadeOfRecordLinesIsARecordFile) {
@@ -143,19 +115,15 @@ TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
 }
 
 // A history is held once: its lines are views into the very buffer that the
-// file's bytes came in, deciphered where they lay, be it a string or the
-// buffer that a file is read into (with the room it asks for); a line added
-// later goes to the same text.
-template <typename Bytes>
-void expectLinesInTheBufferTheyCameIn(RecordLines (*read)(Bytes)) {
+// file's bytes came in, deciphered where they lay; a line added later goes
+// to the same text.
+TEST(RecordFile, LinesAreTheBufferTheFileCameIn) {
   const std::string text = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火\r\n"
                                          "2015019 20150210 06 07 08 09 10 11 08 猴 金\r\n")
                                .value();
-  const std::string enciphered = recordCipher(text);
-  Bytes bytes(enciphered.begin(), enciphered.end());
-  if constexpr (std::is_same_v<Bytes, RecordBytes>) bytes.reserve(RecordLines::roomFor(bytes.size()));
+  std::string bytes = recordCipher(text);
   const char* buffer = bytes.data();
-  RecordLines lines = read(std::move(bytes));
+  RecordLines lines = readRecordFile(std::move(bytes));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].data(), buffer);
   EXPECT_EQ(lines[1].data(), buffer + 45);
@@ -164,14 +132,6 @@ void expectLinesInTheBufferTheyCameIn(RecordLines (*read)(Bytes)) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(std::string(lines[1]) + "\r\n", text.substr(45));
   EXPECT_EQ(lines.back(), "x");
-}
-
-TEST(RecordFile, LinesAreTheBufferTheFileCameIn) {
-  expectLinesInTheBufferTheyCameIn<std::string>([](std::string bytes) { return readRecordFile(std::move(bytes)); });
-  expectLinesInTheBufferTheyCameIn<RecordBytes>([](RecordBytes bytes) {
-    RecordCipher().apply(bytes.data(), bytes.size());
-    return RecordLines::fromText(std::move(bytes));
-  });
 }
 
 TEST(RecordFile, FixtureReadsAsHistoryEndingWithItsNewestDraw) {

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/version/update_manifest.h"
 
@@ -25,14 +27,18 @@ struct KeyPair {
                          reinterpret_cast<const unsigned char*>(secretKey.constData()));
     return signature;
   }
-  // The update manifest for `executable` offered as `build`, signed with this key.
-  QByteArray manifest(const QByteArray& build, const QByteArray& executable) const {
-    QByteArray sha256(crypto_hash_sha256_BYTES, '\0');
-    crypto_hash_sha256(reinterpret_cast<unsigned char*>(sha256.data()),
-                       reinterpret_cast<const unsigned char*>(executable.constData()),
-                       static_cast<unsigned long long>(executable.size()));
-    const std::string signedPart = manifestSignedPart(build.toStdString(), std::uint64_t(executable.size()),
-                                                      sha256.toStdString());
+  // The update manifest for `files` (name and bytes, the program first)
+  // offered as `build`, signed with this key.
+  QByteArray manifest(const QByteArray& build, const std::vector<std::pair<QByteArray, QByteArray>>& files) const {
+    std::vector<UpdateFile> described;
+    for (const auto& [name, bytes] : files) {
+      std::string sha256(crypto_hash_sha256_BYTES, '\0');
+      crypto_hash_sha256(reinterpret_cast<unsigned char*>(sha256.data()),
+                         reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<unsigned long long>(bytes.size()));
+      described.push_back({name.toStdString(), std::uint64_t(bytes.size()), sha256});
+    }
+    const std::string signedPart = manifestSignedPart(build.toStdString(), described);
     return QByteArray::fromStdString(manifestText(signedPart, sign(QByteArray::fromStdString(signedPart)).toStdString()));
   }
 };

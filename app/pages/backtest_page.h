@@ -1,0 +1,97 @@
+#pragma once
+// The back-test view of the picking page: the plan on the board judged
+// against the draws of the history (the record file the records page reads),
+// each draw with the table of its own lottery year, over the newest 30, 100,
+// 300 or all draws; the summary with its baseline, a table per draw, the
+// hit rate against the baseline as a chart, what each part of the plan
+// alone killed; and a tab with the ledger of real picks. The file is read,
+// judged and the ledger marked off the window's thread.
+#include <QThreadPool>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/backtest/kill_plan.h"
+#include "io/http.h"
+#include "io/pick_ledger_file.h"
+#include "io/program_dir.h"
+#include "io/record_store.h"
+
+class QAbstractItemModel;
+class QButtonGroup;
+class QLabel;
+class QTabWidget;
+class QTableView;
+
+namespace zanpo::app {
+
+class BacktestDrawModel;
+class HitRateChart;
+class StatusNote;
+class TextTableModel;
+struct BacktestRun;
+
+class BacktestPage : public QWidget {
+  Q_OBJECT
+ public:
+  // The ranges offered, newest draws; 0 is every draw.
+  static constexpr std::array<int, 4> kRanges = {30, 100, 300, 0};
+
+  BacktestPage(const ProgramDir& dir, QWidget* parent);
+
+  // Reads the history afresh and judges the plan over the chosen range.
+  void judge(KillPlan plan);
+  // The same, and keeps the Numbers left on the board in the ledger for the
+  // draw after the newest one of the history; the ledger tab comes to the
+  // front.
+  void savePick(KillPlan plan, NumberMask left);
+
+  BacktestDrawModel* drawModel() const { return drawModel_; }
+  TextTableModel* partModel() const { return partModel_; }
+  TextTableModel* ledgerModel() const { return ledgerModel_; }
+  HitRateChart* chart() const { return chart_; }
+
+ signals:
+  // The report is on the clipboard; MainWindow offers it to the memo.
+  void reportCopied(const QString& report);
+  void backRequested();
+
+ private:
+  struct Task;
+  struct Outcome;
+  void setPlan(KillPlan plan);
+  void run(Task task);
+  void show(const Outcome& outcome);
+  void showRun(std::shared_ptr<const BacktestRun> run);
+  void showLedger(const PickLedgerFile::Loaded& ledger);
+  void showSaved(const Outcome& outcome);
+  std::size_t range() const;
+  void copyReport();
+  QTableView* makeTable(const char* name, QAbstractItemModel* model);
+
+  Http http_;
+  RecordStore store_;
+  PickLedgerFile ledgerFile_;
+  KillPlan plan_;
+  std::shared_ptr<const RecordLines> lines_;
+  std::shared_ptr<const BacktestRun> run_;
+  int generation_ = 0;
+
+  QLabel* planLabel_;
+  QLabel* summary_;
+  QLabel* ledgerSummary_;
+  QButtonGroup* ranges_;
+  QTabWidget* tabs_;
+  QTableView* draws_;
+  BacktestDrawModel* drawModel_;
+  TextTableModel* partModel_;
+  TextTableModel* ledgerModel_;
+  HitRateChart* chart_;
+  StatusNote* note_;
+  // Last: its destruction waits for the task still running. One thread, so
+  // that the ledger file is written by one task at a time.
+  QThreadPool pool_;
+};
+
+}  // namespace zanpo::app

@@ -1,0 +1,89 @@
+#pragma once
+// 导入 on the records page: draws from the player's own tables (files picked
+// in an open-file dialog, or results pasted from a web page) brought into the
+// history. Nothing is written before the player has seen the preview (new
+// draws, draws already there, conflicts with both versions, bad rows) and
+// pressed 确定; a conflict overwrites the history's draw only when ticked.
+// Files are read, checked and merged off the window's thread.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/records/record_import.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QThreadPool;
+
+namespace zanpo {
+class RecordStore;
+}
+
+namespace zanpo::app {
+
+class PreviewTableModel;
+
+// Asks which files to import: their paths, or none when the user cancels.
+using OpenFilesDialog = std::function<QStringList(QWidget* parent)>;
+QStringList askOpenFileNames(QWidget* parent);
+
+class ImportDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget* parent);
+
+  void setOpenFilesDialog(OpenFilesDialog dialog) { openFiles_ = std::move(dialog); }
+  // Shows the dialog with nothing read yet.
+  void start();
+
+  PreviewTableModel* freshModel() const { return fresh_; }
+  PreviewTableModel* conflictModel() const { return conflicts_; }
+  PreviewTableModel* badModel() const { return bad_; }
+
+  // What has been read and planned, as the preview shows it.
+  struct Preview;
+
+ signals:
+  // The history as written, with how many draws came in and how many were
+  // overwritten.
+  void imported(std::shared_ptr<const zanpo::RecordLines> lines, int added, int replaced);
+  void importFailed();
+
+ private:
+  void readFiles();
+  void readPasted();
+  void plan(std::function<std::vector<ImportSource>(QStringList& unreadable)> readSources);
+  void showPreview(const Preview& preview);
+  void updateConfirm();
+  void confirm();
+
+  const RecordStore& store_;
+  QThreadPool* pool_;
+  OpenFilesDialog openFiles_ = askOpenFileNames;
+  std::shared_ptr<const std::vector<ImportSource>> sources_;
+  bool readable_ = false;
+  int generation_ = 0;
+  std::vector<QString> conflictIds_;
+
+  QPlainTextEdit* pasted_;
+  QLabel* summary_;
+  QLabel* notes_;
+  QGroupBox* freshBox_;
+  QGroupBox* conflictBox_;
+  QGroupBox* badBox_;
+  PreviewTableModel* fresh_;
+  PreviewTableModel* conflicts_;
+  PreviewTableModel* bad_;
+  QCheckBox* overwriteAll_;
+  QCheckBox* goodRowsOnly_;
+  QPushButton* openButton_;
+  QPushButton* readPastedButton_;
+  QPushButton* confirm_;
+};
+
+}  // namespace zanpo::app

@@ -1,0 +1,40 @@
+#pragma once
+// A table of texts under headers, as the import preview lists new draws,
+// conflicts and bad rows; optionally a check box in front of every row (the
+// conflicts to overwrite).
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace zanpo::app {
+
+class PreviewTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // With `checkable`, column 0 is the check box and the texts follow it.
+  PreviewTableModel(QStringList headers, bool checkable, QObject* parent);
+
+  void setRows(std::vector<QStringList> rows);
+  bool isChecked(int row) const { return checked_[std::size_t(row)]; }
+  void setAllChecked(bool checked);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ signals:
+  void checksChanged();
+
+ private:
+  int textColumn(int column) const { return checkable_ ? column - 1 : column; }
+
+  QStringList headers_;
+  bool checkable_;
+  std::vector<QStringList> rows_;
+  std::vector<bool> checked_;
+};
+
+}  // namespace zanpo::app

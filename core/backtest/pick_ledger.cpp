@@ -1,0 +1,140 @@
+#include "core/backtest/pick_ledger.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <unordered_map>
+
+#include "core/records/draw_record.h"
+#include "core/text/csv.h"
+#include "core/text/number_text.h"
+
+namespace zanpo {
+namespace {
+
+constexpr std::array<std::string_view, 7> kHeader = {"期数", "开奖日期", "剩余码数", "剩余号码",
+                                                     "特码", "特码结果", "平码中数"};
+constexpr std::string_view kHit = "中";
+constexpr std::string_view kMiss = "未中";
+
+bool allDigits(std::string_view text, std::size_t size) {
+  return text.size() == size && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<Number> numberOf(std::string_view text) {
+  if (!allDigits(text, 2)) return std::nullopt;
+  const int n = numberValue(text);
+  return isNumber(n) ? std::optional(n) : std::nullopt;
+}
+
+// "01 05 07": two-digit Numbers split by spaces; nullopt when anything else
+// stands there.
+std::optional<NumberMask> numbersOf(std::string_view text) {
+  NumberMask mask = 0;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    if (!word.empty()) {
+      const auto n = numberOf(word);
+      if (!n) return std::nullopt;
+      mask |= bitOf(*n);
+    }
+    text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+  }
+  return mask;
+}
+
+std::optional<LedgerEntry> entryOf(const std::vector<std::string>& fields) {
+  if (fields.size() != kHeader.size() || !allDigits(fields[0], 7) || !allDigits(fields[1], 8)) return std::nullopt;
+  LedgerEntry entry{fields[0], fields[1]};
+  const auto picked = numbersOf(fields[3]);
+  if (!picked) return std::nullopt;
+  entry.picked = *picked;
+  if (fields[4].empty() && fields[5].empty() && fields[6].empty()) return entry;
+  const auto special = numberOf(fields[4]);
+  if (!special || !allDigits(fields[6], 1) || numberValue(fields[6]) > 6) return std::nullopt;
+  entry.mark = LedgerMark{*special, numberValue(fields[6])};
+  // The result column is only what the numbers say, written for the reader.
+  if (fields[5] != (entry.hit() ? kHit : kMiss)) return std::nullopt;
+  return entry;
+}
+
+LedgerMark markOf(const DrawRecord& draw, NumberMask picked) {
+  LedgerMark mark{numberValue(draw.specialNumber())};
+  for (int k = 1; k <= 6; ++k)
+    if ((picked & bitOf(numberValue(draw.drawnNumber(k)))) != 0) ++mark.regularHits;
+  return mark;
+}
+
+}  // namespace
+
+void recordPick(std::vector<LedgerEntry>& ledger, LedgerEntry pick) {
+  const auto same = std::find_if(ledger.begin(), ledger.end(),
+                                 [&](const LedgerEntry& e) { return e.yearIssue == pick.yearIssue; });
+  if (same != ledger.end())
+    *same = std::move(pick);
+  else
+    ledger.push_back(std::move(pick));
+}
+
+bool markFromHistory(std::vector<LedgerEntry>& ledger, const RecordLines& lines) {
+  std::unordered_map<std::string_view, std::size_t> byIssue, byDate;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!isRecordLine(lines[i])) continue;
+    const DrawRecord draw(lines[i]);
+    byIssue.insert_or_assign(draw.yearIssue(), i);
+    byDate.insert_or_assign(draw.drawDate(), i);
+  }
+  bool changed = false;
+  for (LedgerEntry& entry : ledger) {
+    if (entry.mark) continue;
+    std::optional<std::size_t> line;
+    if (const auto issue = byIssue.find(entry.yearIssue); issue != byIssue.end())
+      line = issue->second;
+    else if (const auto date = byDate.find(entry.drawDate); date != byDate.end())
+      line = date->second;
+    if (!line) continue;
+    const DrawRecord draw(lines[*line]);
+    entry.drawDate = std::string(draw.drawDate());
+    entry.mark = markOf(draw, entry.picked);
+    changed = true;
+  }
+  return changed;
+}
+
+std::vector<HitOutcome> outcomesOf(const std::vector<LedgerEntry>& ledger) {
+  std::vector<HitOutcome> outcomes;
+  for (const LedgerEntry& e : ledger)
+    if (e.mark) outcomes.push_back({e.hit(), std::popcount(e.picked)});
+  return outcomes;
+}
+
+std::string ledgerCsv(const std::vector<LedgerEntry>& ledger) {
+  std::string text(kUtf8ByteOrderMark);
+  text += csvRow(kHeader);
+  for (const LedgerEntry& e : ledger) {
+    const std::string count = std::to_string(std::popcount(e.picked));
+    const std::string numbers = listText(numbersIn(e.picked));
+    const std::string special = e.mark ? twoDigit(e.mark->special) : "";
+    const std::string regular = e.mark ? std::to_string(e.mark->regularHits) : "";
+    const std::string_view result = e.mark ? (e.hit() ? kHit : kMiss) : "";
+    const std::array<std::string_view, kHeader.size()> fields = {e.yearIssue, e.drawDate, count, numbers,
+                                                                 special,     result,     regular};
+    text += csvRow(fields);
+  }
+  return text;
+}
+
+ReadLedger parseLedgerCsv(std::string_view text) {
+  ReadLedger read;
+  for (const std::vector<std::string>& fields : csvRows(text)) {
+    if (std::equal(fields.begin(), fields.end(), kHeader.begin(), kHeader.end())) continue;
+    if (auto entry = entryOf(fields))
+      read.entries.push_back(std::move(*entry));
+    else
+      ++read.unreadableRows;
+  }
+  return read;
+}
+
+}  // namespace zanpo

@@ -1,0 +1,350 @@
+#include "core/records/draw_table.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cctype>
+#include <iterator>
+
+#include "core/calendar/lunar_date.h"
+#include "core/numbers/number.h"
+#include "core/records/draw_text_forms.h"
+#include "core/text/number_text.h"
+#include "core/text/table_text.h"
+
+namespace zanpo {
+namespace {
+
+enum class Column { Id, Date, Numbers, NumbersInSizeOrder, Special };
+
+struct ColumnName {
+  std::string_view name;  // as headerKey makes it
+  Column column;
+};
+
+// The names of whole columns; a numbers column is the drawn order, unless
+// only the size order is there (the program's own export has both).
+constexpr ColumnName kColumnNames[] = {
+    {"期数", Column::Id},
+    {"期号", Column::Id},
+    {"期次", Column::Id},
+    {"年份期数", Column::Id},
+    {"draw", Column::Id},
+    {"drawid", Column::Id},
+    {"drawno", Column::Id},
+    {"drawnumber", Column::Id},
+    {"issue", Column::Id},
+    {"id", Column::Id},
+    {"日期", Column::Date},
+    {"开奖日期", Column::Date},
+    {"开奖时间", Column::Date},
+    {"date", Column::Date},
+    {"drawdate", Column::Date},
+    {"平码", Column::Numbers},
+    {"正码", Column::Numbers},
+    {"落球序平码", Column::Numbers},
+    {"开奖号码", Column::Numbers},
+    {"号码", Column::Numbers},
+    {"numbers", Column::Numbers},
+    {"winningnumbers", Column::Numbers},
+    {"drawnnumbers", Column::Numbers},
+    {"balls", Column::Numbers},
+    {"大小序平码", Column::NumbersInSizeOrder},
+    {"特码", Column::Special},
+    {"特别号码", Column::Special},
+    {"特别号", Column::Special},
+    {"特", Column::Special},
+    {"extra", Column::Special},
+    {"extranumber", Column::Special},
+    {"special", Column::Special},
+    {"specialnumber", Column::Special},
+    {"bonus", Column::Special},
+    {"bonusnumber", Column::Special},
+    {"extraball", Column::Special},
+    {"specialball", Column::Special},
+};
+
+// Six columns of one number each: one of these around the digit 1..6
+// ("平码1", "No.1", "第1球", "ball 1").
+constexpr std::string_view kNumberedColumns[] = {
+    "平码", "正码", "号码", "平", "正", "球", "第球", "no", "n", "ball", "number", "num"};
+
+constexpr std::string_view kChineseDigits[] = {"一", "二", "三", "四", "五", "六"};
+
+// Lower case, without blanks and ASCII punctuation, Chinese digits 1..6 as
+// ASCII ones: "Draw No." -> "drawno", "年份/期数" -> "年份期数", "正码一" -> "正码1".
+std::string headerKey(std::string_view name) {
+  std::string key;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x80) {
+      const auto digit = std::find_if(std::begin(kChineseDigits), std::end(kChineseDigits),
+                                      [&](std::string_view d) { return name.substr(i).starts_with(d); });
+      if (digit != std::end(kChineseDigits)) {
+        key += static_cast<char>('1' + (digit - std::begin(kChineseDigits)));
+        i += digit->size() - 1;
+      } else {
+        key += name[i];
+      }
+    } else if (std::isalnum(c)) {
+      key += static_cast<char>(std::tolower(c));
+    }
+  }
+  return key;
+}
+
+// 1..6 for a numbered column, else 0.
+int numberedColumn(const std::string& key) {
+  const std::size_t digit = key.find_first_of("123456");
+  if (digit == std::string::npos || key.find_first_of("0123456789", digit + 1) != std::string::npos) return 0;
+  const std::string rest = key.substr(0, digit) + key.substr(digit + 1);
+  return std::find(std::begin(kNumberedColumns), std::end(kNumberedColumns), rest) != std::end(kNumberedColumns) ? key[digit] - '0' : 0;
+}
+
+constexpr int kNone = -1;
+
+// Which field holds what, by a header row.
+struct Columns {
+  int id = kNone;
+  int date = kNone;
+  int numbers = kNone;
+  int special = kNone;
+  std::array<int, 6> numbered = {kNone, kNone, kNone, kNone, kNone, kNone};
+
+  bool hasNumbered() const { return std::none_of(numbered.begin(), numbered.end(), [](int c) { return c == kNone; }); }
+  bool usable() const { return id != kNone && date != kNone && (numbers != kNone || hasNumbered()); }
+};
+
+Columns columnsNamed(const std::vector<std::string>& header) {
+  Columns columns;
+  int sizeOrder = kNone;
+  const auto take = [](int& column, int field) {
+    if (column == kNone) column = field;
+  };
+  for (int f = 0; f < static_cast<int>(header.size()); ++f) {
+    const std::string key = headerKey(header[static_cast<std::size_t>(f)]);
+    if (const int k = numberedColumn(key)) {
+      take(columns.numbered[static_cast<std::size_t>(k - 1)], f);
+      continue;
+    }
+    const auto named = std::find_if(std::begin(kColumnNames), std::end(kColumnNames),
+                                    [&](const ColumnName& c) { return c.name == key; });
+    if (named == std::end(kColumnNames)) continue;
+    switch (named->column) {
+      case Column::Id: take(columns.id, f); break;
+      case Column::Date: take(columns.date, f); break;
+      case Column::Numbers: take(columns.numbers, f); break;
+      case Column::NumbersInSizeOrder: take(sizeOrder, f); break;
+      case Column::Special: take(columns.special, f); break;
+    }
+  }
+  if (columns.numbers == kNone && !columns.hasNumbered()) columns.numbers = sizeOrder;
+  return columns;
+}
+
+// A row's pieces as read, before they are checked. An empty text is a
+// piece that was not found.
+struct RowPieces {
+  std::string id;
+  std::string date;
+  std::vector<int> numbers;  // the six drawn ones, then the special one
+  std::vector<std::string> unreadable;
+};
+
+std::string quotedPiece(std::string_view text) { return "“" + std::string(text) + "”"; }
+
+// By a header row: the fields of the named columns.
+RowPieces piecesByColumns(const std::vector<std::string>& fields, const Columns& columns) {
+  RowPieces pieces;
+  const auto field = [&](int column) -> std::string {
+    return column != kNone && static_cast<std::size_t>(column) < fields.size() ? fields[static_cast<std::size_t>(column)]
+                                                                               : std::string();
+  };
+  pieces.id = field(columns.id);
+  pieces.date = field(columns.date);
+  const auto addNumbers = [&](const std::string& text) {
+    if (text.empty()) return;
+    if (const auto numbers = writtenNumbers(text)) {
+      pieces.numbers.insert(pieces.numbers.end(), numbers->begin(), numbers->end());
+    } else {
+      pieces.unreadable.push_back(quotedPiece(text));
+    }
+  };
+  if (columns.numbers != kNone) {
+    addNumbers(field(columns.numbers));
+  } else {
+    for (int column : columns.numbered) addNumbers(field(column));
+  }
+  addNumbers(field(columns.special));
+  return pieces;
+}
+
+bool hasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Without a header: the first draw id, the first date, and the numbers that
+// stand after the draw id (a running count before it is no draw number).
+RowPieces piecesByContent(const std::vector<std::string>& fields) {
+  RowPieces pieces;
+  bool afterId = false;
+  std::vector<int> beforeId;
+  for (const std::string& field : fields) {
+    for (std::string_view token : blankSeparated(field)) {
+      if (pieces.id.empty() && writtenDrawId(token)) {
+        pieces.id = token;
+        afterId = true;
+      } else if (pieces.date.empty() && writtenDate(token)) {
+        pieces.date = token;
+      } else if (const auto numbers = writtenNumbers(token)) {
+        auto& into = afterId ? pieces.numbers : beforeId;
+        into.insert(into.end(), numbers->begin(), numbers->end());
+      } else if (hasDigit(token)) {
+        pieces.unreadable.push_back(quotedPiece(token));
+      }
+    }
+  }
+  if (!afterId) pieces.numbers = std::move(beforeId);
+  return pieces;
+}
+
+// Whether a row of a table without a header that names its columns can be
+// a draw at all: a draw id or a date, or several numbers. Rows before the
+// first such row are titles and headers.
+bool looksLikeDraw(const std::vector<std::string>& fields) {
+  int numbers = 0;
+  for (const std::string& field : fields)
+    for (std::string_view token : blankSeparated(field)) {
+      if (writtenDrawId(token) || writtenDate(token)) return true;
+      if (const auto n = writtenNumbers(token)) numbers += static_cast<int>(n->size());
+    }
+  return numbers >= 3;
+}
+
+struct Checked {
+  std::optional<ImportedDraw> draw;
+  std::vector<std::string> reasons;
+  bool dayAbove12 = false;
+  bool dayFirst = false;
+};
+
+void checkDate(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
+  if (pieces.date.empty()) {
+    checked.reasons.push_back("找不到开奖日期");
+    return;
+  }
+  const auto date = writtenDate(pieces.date);
+  if (!date) {
+    checked.reasons.push_back("日期无法识别：" + quotedPiece(pieces.date));
+    return;
+  }
+  checked.dayFirst = date->dayFirst;
+  checked.dayAbove12 = date->dayFirst && date->day > 12;
+  const std::string order = date->dayFirst ? "（按日/月/年）" : "";
+  if (!isCalendarDate(date->year, date->month, date->day)) {
+    checked.reasons.push_back("日期不存在：" + quotedPiece(pieces.date) + order);
+    return;
+  }
+  if (!lotteryYearOf(date->year, date->month, date->day)) {
+    checked.reasons.push_back("日期超出历法范围：" + quotedPiece(pieces.date));
+    return;
+  }
+  draw.year = date->year;
+  draw.month = date->month;
+  draw.day = date->day;
+}
+
+void checkId(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
+  if (pieces.id.empty()) {
+    checked.reasons.push_back("找不到期数");
+    return;
+  }
+  const auto id = writtenDrawId(pieces.id);
+  if (!id) {
+    checked.reasons.push_back("期数无法识别：" + quotedPiece(pieces.id));
+    return;
+  }
+  if (id->issue == 0) checked.reasons.push_back("期数不能为 0：" + quotedPiece(pieces.id));
+  draw.issue = id->issue;
+  // The date is checked first; without it the year cannot be compared.
+  if (draw.year == 0) return;
+  const bool sameYear = id->shortYear ? id->year == draw.year % 100 : id->year == draw.year;
+  if (!sameYear)
+    checked.reasons.push_back("期数的年份与开奖日期不符：" + quotedPiece(pieces.id) + "，" + quotedPiece(pieces.date));
+}
+
+void checkNumbers(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
+  const std::size_t count = pieces.numbers.size();
+  if (count != draw.drawn.size() + 1) {
+    std::string reason = "号码应为 6 个平码和 1 个特码，找到 " + std::to_string(count) + " 个";
+    if (!pieces.unreadable.empty()) reason += "，无法识别：" + pieces.unreadable.front();
+    checked.reasons.push_back(reason);
+    return;
+  }
+  std::bitset<100> seen;
+  for (int n : pieces.numbers) {
+    if (!isNumber(n)) {
+      checked.reasons.push_back("号码超出 01～49：" + std::to_string(n));
+    } else if (seen[static_cast<std::size_t>(n)]) {
+      checked.reasons.push_back("号码重复：" + twoDigit(n));
+    }
+    seen.set(static_cast<std::size_t>(n));
+  }
+  std::copy_n(pieces.numbers.begin(), draw.drawn.size(), draw.drawn.begin());
+  draw.special = pieces.numbers.back();
+}
+
+Checked checkedDraw(const RowPieces& pieces) {
+  Checked checked;
+  ImportedDraw draw;
+  checkDate(pieces, draw, checked);
+  checkId(pieces, draw, checked);
+  checkNumbers(pieces, draw, checked);
+  if (checked.reasons.empty()) checked.draw = draw;
+  return checked;
+}
+
+std::string joined(const std::vector<std::string>& reasons) {
+  std::string text;
+  for (const std::string& reason : reasons) text += (text.empty() ? "" : "；") + reason;
+  return text;
+}
+
+}  // namespace
+
+std::optional<DrawTable> readDrawTable(std::string_view bytes) {
+  const auto text = tableTextAsUtf8(bytes);
+  if (!text) return std::nullopt;
+  const Table table = tableRows(*text);
+
+  // The first rows up to the first that can be a draw; the last of them
+  // whose names find every column is the header. Blank-separated text has
+  // no columns to name: a numbers field there is six fields of its own.
+  std::size_t first = 0;
+  std::optional<Columns> columns;
+  for (; first < table.rows.size() && !looksLikeDraw(table.rows[first].fields); ++first) {
+    const Columns named = columnsNamed(table.rows[first].fields);
+    if (named.usable() && table.separator != FieldSeparator::Blanks) columns = named;
+  }
+
+  DrawTable read;
+  bool anyDayFirst = false;
+  bool anyDayAbove12 = false;
+  for (std::size_t r = first; r < table.rows.size(); ++r) {
+    const TableRow& row = table.rows[r];
+    if (std::none_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return hasDigit(f); })) continue;
+    const Checked checked = checkedDraw(columns ? piecesByColumns(row.fields, *columns) : piecesByContent(row.fields));
+    anyDayFirst = anyDayFirst || checked.dayFirst;
+    anyDayAbove12 = anyDayAbove12 || checked.dayAbove12;
+    if (checked.draw) {
+      read.draws.push_back(*checked.draw);
+      read.draws.back().line = row.line;
+    } else {
+      read.bad.push_back({0, row.line, joined(checked.reasons)});
+    }
+  }
+  read.dayFirst = !anyDayFirst ? DayFirstDates::None : anyDayAbove12 ? DayFirstDates::Confirmed : DayFirstDates::Unconfirmed;
+  return read;
+}
+
+}  // namespace zanpo

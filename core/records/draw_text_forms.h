@@ -1,0 +1,39 @@
+#pragma once
+// The forms in which players write a draw's id, its date and its numbers,
+// as spreadsheets and results pages have them. Each reader tells whether a
+// text is written in one of the forms at all; whether the values make sense
+// (a real date, numbers from 1 to 49) is for the caller to check.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zanpo {
+
+// "2025072", "2025/072", "2025-072", "25/072", each also as "第2025072期".
+struct WrittenDrawId {
+  int year = 0;  // as written: 25 for "25/072"
+  bool shortYear = false;
+  int issue = 0;
+};
+std::optional<WrittenDrawId> writtenDrawId(std::string_view text);
+
+// "2025-07-03", "2025/7/3", "2025.7.3", "20250703", "2025年7月3日", and the
+// day-first "03/07/2025" of Hong Kong's results pages: a slashed date with
+// the year last is always read day first.
+struct WrittenDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  bool dayFirst = false;
+};
+std::optional<WrittenDate> writtenDate(std::string_view text);
+
+// Numbers of one or two digits, alone or several apart by blanks, commas,
+// "、", "-" or "+": "7,17,24,35,37,45", "07 17 24 35 37 45", "7-17-…",
+// "45+12". Their values as written, 0 and 50 to 99 included.
+std::optional<std::vector<int>> writtenNumbers(std::string_view text);
+
+// Whether the date exists in the Gregorian calendar.
+bool isCalendarDate(int year, int month, int day);
+
+}  // namespace zanpo

@@ -1,0 +1,149 @@
+#include "core/records/record_import.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "core/records/draw_record.h"
+#include "core/text/number_text.h"
+
+namespace zanpo {
+namespace {
+
+// year * 1000 + issue, which orders draws oldest first.
+using DrawKey = int;
+constexpr DrawKey kNoKey = -1;
+
+constexpr std::string_view kLineEnd = "\r\n";
+// The bytes of a record line that recordLineOf makes.
+constexpr std::size_t kRecordLineSize = 43;
+
+DrawKey keyOf(const ImportedDraw& draw) { return draw.year * 1000 + draw.issue; }
+
+DrawKey keyOf(std::string_view recordLine) {
+  const std::string_view id = DrawRecord(recordLine).yearIssue();
+  if (id.size() != 7 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return kNoKey;
+  return numberValue(id);
+}
+
+// What makes two versions of a draw the same.
+using DrawFacts = std::tuple<std::string, std::array<int, 6>, int>;
+
+DrawFacts factsOf(const ImportedDraw& draw) {
+  std::array<int, 6> drawn = draw.drawn;
+  std::sort(drawn.begin(), drawn.end());
+  return {draw.dateText(), drawn, draw.special};
+}
+
+DrawFacts factsOf(std::string_view recordLine) {
+  const DrawRecord record(recordLine);
+  return {std::string(record.drawDate()), record.drawnInSizeOrder(), numberValue(record.specialNumber())};
+}
+
+// The history's draws by key, for lookups: the first line of each key.
+std::vector<std::pair<DrawKey, std::size_t>> historyIndex(const RecordLines& history) {
+  std::vector<std::pair<DrawKey, std::size_t>> index;
+  index.reserve(history.size());
+  for (std::size_t i = 0; i < history.size(); ++i)
+    if (const DrawKey key = keyOf(history[i]); key != kNoKey) index.emplace_back(key, i);
+  // A history is kept oldest first; a sort is the exception. Pairs order by
+  // line within a key, so the first line of a key comes first.
+  if (!std::is_sorted(index.begin(), index.end())) std::sort(index.begin(), index.end());
+  return index;
+}
+
+std::string sameDrawElsewhere(const ImportedDraw& first, const ImportedDraw& again, const std::vector<ImportSource>& sources) {
+  std::string where = "第 " + std::to_string(first.line) + " 行";
+  if (first.file != again.file) where = sources[static_cast<std::size_t>(first.file)].name + " " + where;
+  return "同一期 " + again.recordId() + " 在" + where + "的号码不同";
+}
+
+}  // namespace
+
+ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources) {
+  ImportPlan plan;
+  // Every draw of the import once, by key; later rows that disagree are bad.
+  std::map<DrawKey, ImportedDraw> imported;
+  for (std::size_t f = 0; f < sources.size(); ++f) {
+    for (BadRow bad : sources[f].table.bad) {
+      bad.file = static_cast<int>(f);
+      plan.bad.push_back(std::move(bad));
+    }
+    for (ImportedDraw draw : sources[f].table.draws) {
+      draw.file = static_cast<int>(f);
+      const auto [at, added] = imported.emplace(keyOf(draw), draw);
+      if (!added && factsOf(at->second) != factsOf(draw))
+        plan.bad.push_back({draw.file, draw.line, sameDrawElsewhere(at->second, draw, sources)});
+    }
+  }
+  std::sort(plan.bad.begin(), plan.bad.end(),
+            [](const BadRow& a, const BadRow& b) { return std::pair(a.file, a.line) < std::pair(b.file, b.line); });
+
+  const auto index = historyIndex(history);
+  for (auto& [key, draw] : imported) {
+    const auto held = std::lower_bound(index.begin(), index.end(), key,
+                                       [](const auto& entry, DrawKey k) { return entry.first < k; });
+    if (held == index.end() || held->first != key) {
+      plan.fresh.push_back(std::move(draw));
+    } else if (factsOf(history[held->second]) == factsOf(draw)) {
+      ++plan.present;
+    } else {
+      plan.conflicts.push_back({held->second, std::move(draw)});
+    }
+  }
+  return plan;
+}
+
+bool changesHistory(const ImportPlan& plan, const std::vector<bool>& overwrite) {
+  return !plan.fresh.empty() || std::find(overwrite.begin(), overwrite.end(), true) != overwrite.end();
+}
+
+RecordLines mergedHistory(const RecordLines& history, const ImportPlan& plan, const std::vector<bool>& overwrite) {
+  // The conflicts to overwrite, by the line they replace.
+  std::vector<std::pair<std::size_t, const ImportedDraw*>> replaced;
+  for (std::size_t c = 0; c < plan.conflicts.size(); ++c)
+    if (c < overwrite.size() && overwrite[c]) replaced.emplace_back(plan.conflicts[c].historyLine, &plan.conflicts[c].imported);
+  std::sort(replaced.begin(), replaced.end());
+
+  // The merged text is written into one buffer of the size it will have,
+  // then split: a history of 200,000 lines grown line by line would be
+  // copied again at every doubling of its buffer.
+  std::size_t size = 0;
+  for (std::string_view line : history) size += line.size() + kLineEnd.size();
+  size += plan.fresh.size() * (kRecordLineSize + kLineEnd.size());
+  std::string text;
+  text.reserve(size);
+  const auto add = [&text](std::string_view line) { text.append(line).append(kLineEnd); };
+
+  auto fresh = plan.fresh.begin();
+  auto replacing = replaced.begin();
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    const std::string_view line = history[i];
+    if (const DrawKey key = keyOf(line); key != kNoKey)
+      for (; fresh != plan.fresh.end() && keyOf(*fresh) < key; ++fresh) add(recordLineOf(*fresh));
+    if (replacing != replaced.end() && replacing->first == i) {
+      add(recordLineOf(*replacing->second));
+      ++replacing;
+    } else {
+      add(line);
+    }
+  }
+  for (; fresh != plan.fresh.end(); ++fresh) add(recordLineOf(*fresh));
+  return RecordLines::fromText(std::move(text));
+}
+
+std::string drawText(std::string_view recordLine) {
+  const DrawRecord record(recordLine);
+  std::string text(record.drawDate());
+  for (int k = 1; k <= 6; ++k) text += ' ' + std::string(record.drawnNumber(k));
+  return text + ' ' + std::string(record.specialNumber());
+}
+
+std::string drawText(const ImportedDraw& draw) {
+  std::string text = draw.dateText();
+  for (int n : draw.drawn) text += ' ' + twoDigit(n);
+  return text + ' ' + twoDigit(draw.special);
+}
+
+}  // namespace zanpo

@@ -1,0 +1,67 @@
+#include "io/pick_ledger_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "tests/io/support/failing_renames.h"
+#include "tests/io/support/temp_files.h"
+#include "tests/support/record_lines_of.h"
+
+namespace zanpo {
+namespace {
+
+using test::recordLinesOf;
+
+const RecordLines kBefore = recordLinesOf({"2026140 20261215 01 02 03 04 05 06 07 马 金"});
+const RecordLines kAfter = recordLinesOf({
+    "2026140 20261215 01 02 03 04 05 06 07 马 金",
+    "2026141 20261217 01 02 03 04 05 06 30 马 土",
+});
+
+class PickLedgerFileTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  PickLedgerFile ledger{ProgramDir(dir.path())};
+
+  std::string file() const { return test::readBytes(ledger.path()).value_or("(none)").toStdString(); }
+};
+
+TEST_F(PickLedgerFileTest, APickIsWrittenAndMarkedOnceTheHistoryHoldsItsDraw) {
+  EXPECT_TRUE(ledger.loadMarked(kBefore).entries.empty());
+  ASSERT_EQ(ledger.record({"2026141", "20261217", maskOf({1, 30})}, kBefore), PickLedgerFile::Saved::Written);
+  EXPECT_EQ(file(),
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数\r\n"
+            "2026141,20261217,2,01 30,,,\r\n");
+  EXPECT_FALSE(ledger.loadMarked(kBefore).entries[0].mark);
+
+  const PickLedgerFile::Loaded marked = ledger.loadMarked(kAfter);
+  ASSERT_EQ(marked.entries.size(), 1u);
+  EXPECT_TRUE(marked.entries[0].hit());
+  EXPECT_EQ(file(),
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数\r\n"
+            "2026141,20261217,2,01 30,30,中,1\r\n");
+}
+
+TEST_F(PickLedgerFileTest, AFileWithRowsThatAreNoEntryIsNeverWrittenOver) {
+  const QByteArray edited = "期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数\r\n"
+                            "2026141,20261217,2,01 30,,,\r\n"
+                            "my notes\r\n";
+  test::writeBytes(ledger.path(), edited);
+  const PickLedgerFile::Loaded loaded = ledger.loadMarked(kAfter);
+  EXPECT_FALSE(loaded.writable);
+  EXPECT_TRUE(loaded.entries[0].mark);  // shown marked all the same
+  EXPECT_EQ(ledger.record({"2026142", "20261219", maskOf({5})}, kAfter), PickLedgerFile::Saved::Refused);
+  EXPECT_EQ(test::readBytes(ledger.path()), edited);
+}
+
+TEST_F(PickLedgerFileTest, AFailedWriteLeavesTheFileAsItWas) {
+  ASSERT_EQ(ledger.record({"2026141", "20261217", maskOf({1})}, kBefore), PickLedgerFile::Saved::Written);
+  const std::string before = file();
+  const test::FailingRenames failing([](const QString&) { return true; });
+  EXPECT_EQ(ledger.record({"2026141", "20261217", maskOf({2})}, kBefore), PickLedgerFile::Saved::Failed);
+  EXPECT_EQ(file(), before);
+}
+
+}  // namespace
+}  // namespace zanpo
