@@ -97,7 +97,7 @@ void RecordExport::write(const QString& path, std::function<QByteArray()> bytes)
   QtConcurrent::run(pool_, [path, bytes = std::move(bytes)] {
     const QByteArray content = bytes();
     return !content.isEmpty() && writeFileAtomically(path, content);
-  }).then(this, [this](bool written) { emit finished(written); });
+  }).then(this, [this, path](bool written) { emit finished(written, path); });
 }
 
 }  // namespace zanpo::app

@@ -38,7 +38,8 @@ class RecordExport : public QObject {
 
  signals:
   void writing();
-  void finished(bool written);
+  // `path` is the file chosen, written or not.
+  void finished(bool written, const QString& path);
 
  private:
   void write(const QString& path, std::function<QByteArray()> bytes);

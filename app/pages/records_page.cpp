@@ -141,8 +141,8 @@ RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<b
   recordGrid_ = makeGrid("G高级表格", recordModel_);
   chart_ = new TrendChartView(&pool_, this);
   chart_->setGeometry(kGridPlace);
-  showQueryGrid(false);
   buildChartButtons();
+  showQueryGrid(false);
   buildQueryGroup();
   buildUpdateGroup();
   buildFontGroup();
@@ -197,8 +197,10 @@ void RecordsPage::buildQueryGroup() {
 }
 
 void RecordsPage::buildChartButtons() {
-  connect(namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {481, 376, 96, 30}, this), &QPushButton::clicked, this,
-          [this] { showChart(chart_->isHidden()); });
+  chartButton_ = namedButton("G按钮_走势图表", QStringLiteral("走势图表"), {481, 376, 96, 30}, this);
+  // Pressed in while the chart is in front.
+  chartButton_->setCheckable(true);
+  connect(chartButton_, &QPushButton::clicked, this, [this] { showChart(chart_->isHidden()); });
   import_ = new ImportDialog(store_, &pool_, this);
   connect(namedButton("G按钮_导入", QStringLiteral("导入"), {585, 376, 96, 30}, this), &QPushButton::clicked, import_,
           &ImportDialog::start);
@@ -217,8 +219,9 @@ void RecordsPage::buildChartButtons() {
   });
   connect(export_, &RecordExport::writing, this,
           [this] { showMessage(QStringLiteral("正在导出，请稍候..."), kLongMs); });
-  connect(export_, &RecordExport::finished, this, [this](bool written) {
-    showMessage(written ? QStringLiteral("导出成功！^_^") : QStringLiteral("导出失败！@_@ 文件未能写入，请换个位置重新导出！"),
+  connect(export_, &RecordExport::finished, this, [this](bool written, const QString& path) {
+    showMessage(written ? QStringLiteral("导出成功！^_^ 已保存为 %1").arg(QFileInfo(path).fileName())
+                        : QStringLiteral("导出失败！@_@ 文件未能写入，请换个位置重新导出！"),
                 kShortMs);
   });
 }
@@ -371,6 +374,8 @@ void RecordsPage::restore() {
 
 void RecordsPage::showQueryGrid(bool inFront) {
   chart_->hide();
+  chartButton_->setChecked(false);
+  chartButton_->setText(QStringLiteral("走势图表"));
   queryGrid_->setVisible(inFront);
   recordGrid_->setVisible(!inFront);
   (inFront ? queryGrid_ : recordGrid_)->raise();
@@ -379,9 +384,12 @@ void RecordsPage::showQueryGrid(bool inFront) {
 
 void RecordsPage::showChart(bool inFront) {
   if (!inFront) {
-    showQueryGrid(false);
+    showQueryGrid(queryUnderChart_);
     return;
   }
+  queryUnderChart_ = !queryGrid_->isHidden();
+  chartButton_->setChecked(true);
+  chartButton_->setText(QStringLiteral("返回表格"));
   chart_->setLines(lines_);
   queryGrid_->hide();
   recordGrid_->hide();

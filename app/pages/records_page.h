@@ -99,6 +99,7 @@ class RecordsPage : public QWidget {
   StatusNote* note_ = nullptr;
   QLineEdit* queryText_ = nullptr;
   QCheckBox* nextIssue_ = nullptr;
+  QPushButton* chartButton_ = nullptr;
   QPushButton* updateButton_ = nullptr;
   QPushButton* restoreButton_ = nullptr;
   QPushButton* colourButton_ = nullptr;
@@ -106,6 +107,8 @@ class RecordsPage : public QWidget {
   QSpinBox* fontSize_ = nullptr;
   QColor colour_;
   bool reading_ = false;
+  // What the chart went in front of, and comes back when it goes.
+  bool queryUnderChart_ = false;
   bool minimisedForFill_ = false;
   int readGeneration_ = 0;
   int queryGeneration_ = 0;

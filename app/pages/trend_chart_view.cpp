@@ -164,9 +164,12 @@ void TrendChartView::showTally(SpecialTally tally) {
   valueAxis_->setRange(-0.5, qreal(tally.size()) - 0.5);
   countAxis_->setRange(0, highest * 1.1);
   countAxis_->applyNiceNumbers();
-  chart_->setTitle(QStringLiteral("%1 · %2（%3期）出现次数")
-                       .arg(toQString(attributeName(tally.attribute)), range_->currentText())
-                       .arg(tally.draws));
+  // "近100期" needs no count after it, unless the history is shorter.
+  const int last = range_->currentData().toInt();
+  const QString drawsCounted = last == int(tally.draws) ? range_->currentText()
+                               : last == 0 ? QStringLiteral("全部（%1期）").arg(tally.draws)
+                                           : QStringLiteral("%1（只有%2期）").arg(range_->currentText()).arg(tally.draws);
+  chart_->setTitle(QStringLiteral("%1 · %2 出现次数").arg(toQString(attributeName(tally.attribute)), drawsCounted));
   omissions_->setTally(std::move(tally));
   emit counted();
 }

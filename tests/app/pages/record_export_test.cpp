@@ -121,7 +121,7 @@ class RecordExportTest : public QObject {
       model = f.page->trendChart()->omissionModel();
     }
     f.exportTo("out.csv");
-    QCOMPARE(f.message(), QStringLiteral("导出成功！^_^"));
+    QCOMPARE(f.message(), QStringLiteral("导出成功！^_^ 已保存为 out.csv"));
     QCOMPARE(f.suggested, QStringList{suggested});
 
     const QByteArray bytes = f.read("out.csv");
@@ -137,7 +137,7 @@ class RecordExportTest : public QObject {
     f.app.click("G按钮_走势图表");
     QTRY_COMPARE(f.page->trendChart()->omissionModel()->rowCount(), 49);
     f.exportTo("chart.png");
-    QCOMPARE(f.message(), QStringLiteral("导出成功！^_^"));
+    QCOMPARE(f.message(), QStringLiteral("导出成功！^_^ 已保存为 chart.png"));
     const QImage picture = QImage::fromData(f.read("chart.png"), "PNG");
     QVERIFY(!picture.isNull());
     QChartView* view = f.page->trendChart()->chartView();

@@ -1,5 +1,6 @@
 #include <QBarSet>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableView>
@@ -60,6 +61,52 @@ class TrendChartViewTest : public QObject {
     QVERIFY(!chart->isVisible());
     QVERIFY(grid->isVisible());
     QVERIFY(!f.app.find("G高级表格_查询")->isVisible());
+  }
+
+  // The chart goes back to the query result it was opened over, and its
+  // button shows while the chart is in front.
+  void closingTheChartReturnsToTheQueryResult() {
+    RecordsFixture f;
+    auto* button = f.app.find<QPushButton>("G按钮_走势图表");
+    auto* queryGrid = f.app.find<QTableView>("G高级表格_查询");
+    f.app.find<QLineEdit>("G编辑框_数据")->setText("08");
+    f.app.click("G按钮_查询");
+    QTRY_VERIFY(f.page->queryModel()->rowCount() > 0);
+    const int rows = f.page->queryModel()->rowCount();
+
+    f.app.click("G按钮_走势图表");
+    QVERIFY(f.page->trendChart()->isVisible());
+    QVERIFY(button->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("返回表格"));
+    f.app.click("G按钮_走势图表");
+    QVERIFY(queryGrid->isVisible());
+    QCOMPARE(f.page->queryModel()->rowCount(), rows);
+    QVERIFY(!button->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("走势图表"));
+
+    // A new query while the chart is in front brings the grid back too.
+    f.app.click("G按钮_走势图表");
+    f.app.click("G按钮_查询");
+    QVERIFY(!f.page->trendChart()->isVisible());
+    QVERIFY(!button->isChecked());
+  }
+
+  // The title says over how many draws, once.
+  void theTitleNamesTheDrawsCountedOnce_data() {
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("last 100") << "近100期" << "特码号码 · 近100期 出现次数";
+    QTest::newRow("all") << "全部" << "特码号码 · 全部（%1期） 出现次数";
+  }
+  void theTitleNamesTheDrawsCountedOnce() {
+    QFETCH(QString, range);
+    QFETCH(QString, title);
+    RecordsFixture f;
+    f.app.click("G按钮_走势图表");
+    f.app.find<QComboBox>("G组合框_统计项目")->setCurrentText("特码号码");
+    f.app.find<QComboBox>("G组合框_统计期数")->setCurrentText(range);
+    const QString expected = title.arg(f.page->recordModel()->rowCount());
+    QTRY_COMPARE(f.page->trendChart()->chartView()->chart()->title(), expected);
   }
 
   // Every choice of what to count and over which draws reaches the bars, the
