@@ -57,6 +57,14 @@ QString messageOf(RecordStore::UpdateResult result) {
   return fixed(record_messages::kUpdated);
 }
 
+// How many draws a query found; with the next issues, also how many rows
+// the grid holds.
+QString queryMessage(std::size_t hits, int rows) {
+  if (hits == 0) return QStringLiteral("没有找到符合条件的记录。");
+  const QString found = QStringLiteral("查询数据成功！^_^ 共 %1 期").arg(hits);
+  return std::size_t(rows) == hits ? found : found + QStringLiteral("（连同下期 %1 行）").arg(rows);
+}
+
 QString messageOf(FileRead::Problem problem) {
   using Problem = FileRead::Problem;
   const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
@@ -418,7 +426,7 @@ void RecordsPage::runQuery() {
         queryText_->setEnabled(true);
         nextIssue_->setEnabled(true);
         applyRecordFont();
-        showMessage(QStringLiteral("查询数据成功！^_^"), kShortMs);
+        showMessage(queryMessage(result.hits, queryModel_->rowCount()), kShortMs);
       });
 }
 

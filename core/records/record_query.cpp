@@ -63,6 +63,7 @@ QueryResult runQuery(const RecordLines& lines, std::string_view queryText, bool 
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!matcher.matches(lines[i])) continue;
+    ++result.hits;
     append(i);
     if (!withNextIssue) continue;
     if (i + 1 == lines.size()) break;

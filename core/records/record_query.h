@@ -29,6 +29,8 @@ struct QueryRow {
 
 struct QueryResult {
   std::vector<QueryRow> rows;
+  // Draws that matched; the rows also hold the next issues that follow them.
+  std::size_t hits = 0;
   // A year query lists whole years, where "the next issue" means nothing: the
   // caller unchecks its next-issue box, and the query ran without it.
   bool uncheckNextIssue = false;

@@ -122,8 +122,11 @@ struct PageFixture {
     find<QLineEdit>("G编辑框_数据")->setText(text);
     find<QCheckBox>("G选择框_同时显示下一期开奖记录")->setChecked(nextIssue);
     QTest::keyClick(find<QLineEdit>("G编辑框_数据"), Qt::Key_Return);
-    QVERIFY(QTest::qWaitFor([this] { return message() == QStringLiteral("查询数据成功！^_^"); }));
+    QVERIFY(QTest::qWaitFor([this] {
+      return message().startsWith(QStringLiteral("查询数据成功！^_^")) || message() == kNothingFound;
+    }));
   }
+  static inline const QString kNothingFound = QStringLiteral("没有找到符合条件的记录。");
 };
 
 // Notices the window being minimised, however briefly.
@@ -429,6 +432,27 @@ class RecordsPageTest : public QObject {
     QTest::newRow("a next issue that is a hit is listed twice")
         << "p106" << true << QStringList{"2013150", "2014002", "2014003", "2014003", "2015019"} << true;
   }
+  // The note says how many draws were found, and how many rows the next
+  // issues make.
+  void aQuerySaysHowManyItFound_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("nextIssue");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("hits") << "08" << false << "查询数据成功！^_^ 共 4 期";
+    QTest::newRow("hits and next issues") << "08" << true << "查询数据成功！^_^ 共 4 期（连同下期 5 行）";
+    QTest::newRow("none") << "p706" << false << "没有找到符合条件的记录。";
+  }
+  void aQuerySaysHowManyItFound() {
+    QFETCH(QString, query);
+    QFETCH(bool, nextIssue);
+    QFETCH(QString, message);
+    PageFixture f;
+    f.writeRecords(recordFile(kHistory));
+    QVERIFY(f.openAndWait());
+    f.query(query, nextIssue);
+    QCOMPARE(f.message(), message);
+  }
+
   void queries() {
     QFETCH(QString, query);
     QFETCH(bool, nextIssue);
@@ -457,7 +481,7 @@ class RecordsPageTest : public QObject {
     QVERIFY(records->isVisible() && !results->isVisible());
     f.find<QPushButton>("G按钮_查询")->click();
     QVERIFY(results->isVisible() && !records->isVisible());
-    QTRY_COMPARE(f.message(), QStringLiteral("查询数据成功！^_^"));
+    QTRY_COMPARE(f.message(), PageFixture::kNothingFound);
     QCOMPARE(f.queryGrid()->rowCount(), 0);  // "0118" is no draw of this history
     f.find<QPushButton>("G按钮_取消查询")->click();
     QVERIFY(records->isVisible() && !results->isVisible());

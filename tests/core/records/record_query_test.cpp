@@ -57,7 +57,11 @@ TEST(RecordQuery, KindsByLengthAndFirstBytes) {
       // Length counts GBK bytes: one Chinese character is a two-byte query.
       {"羊", {0}},
   };
-  for (const auto& c : cases) EXPECT_EQ(listedLines(runQuery(lines(), c.query, false)), c.listed) << c.query;
+  for (const auto& c : cases) {
+    const QueryResult r = runQuery(lines(), c.query, false);
+    EXPECT_EQ(listedLines(r), c.listed) << c.query;
+    EXPECT_EQ(r.hits, c.listed.size()) << c.query;
+  }
 }
 
 TEST(RecordQuery, NextIssueFollowsEachHitWithinItsYear) {
@@ -66,6 +70,7 @@ TEST(RecordQuery, NextIssueFollowsEachHitWithinItsYear) {
   // and 6 is listed again as a hit of its own; 6 is the last line.
   const QueryResult r = runQuery(lines(), "08", true);
   EXPECT_EQ(listedLines(r), (std::vector<std::size_t>{1, 2, 3, 5, 6, 6}));
+  EXPECT_EQ(r.hits, 4u);
   EXPECT_FALSE(r.uncheckNextIssue);
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     EXPECT_EQ(r.rows[i].background, i % 2 == 0 ? 0x00E080u : 0xFFFFFFu) << i;
