@@ -1,11 +1,8 @@
 #include "app/pages/memo_page.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontDialog>
 #include <QFutureWatcher>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -14,6 +11,7 @@
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "app/pages/memo_font_dialog.h"
 #include "app/widgets/colour_value.h"
 #include "app/widgets/local_now.h"
 #include "app/widgets/placed.h"
@@ -41,20 +39,6 @@ constexpr FontFlag kFontFlags[] = {
     {settings::kMemoStrikeOut, &QFont::strikeOut, &QFont::setStrikeOut},
     {settings::kMemoUnderline, &QFont::underline, &QFont::setUnderline},
 };
-
-// The font dialog finds a font's style by name, and with the Chinese
-// translation the name it makes up from the weight and slant is none of the
-// face's own ("Regular", "Bold"): it would open on the face's first style,
-// often Bold. Naming the face's own style for that weight and slant avoids it.
-QFont withFaceStyleName(QFont font) {
-  for (const QString& style : QFontDatabase::styles(font.family()))
-    if (QFontDatabase::bold(font.family(), style) == font.bold() &&
-        QFontDatabase::italic(font.family(), style) == font.italic()) {
-      font.setStyleName(style);
-      break;
-    }
-  return font;
-}
 
 }  // namespace
 
@@ -160,17 +144,15 @@ void MemoPage::setMemoFont(const QFont& font, const QColor& colour) {
 }
 
 void MemoPage::chooseFont() {
-  if (!fontDialog_) {
-    fontDialog_ = new QFontDialog(this);
-    fontDialog_->setObjectName("D通用对话框");
-  }
-  // The dialog opens on the memo's font, which after a confirmed choice is
-  // the dialog's own previous selection; a cancelled browse is forgotten.
-  fontDialog_->setCurrentFont(withFaceStyleName(editor_->font()));
+  if (!fontDialog_) fontDialog_ = new MemoFontDialog(this);
+  // The dialog opens on the memo's font and colour, which after a confirmed
+  // choice are the dialog's own previous selection; a cancelled browse is
+  // forgotten.
+  fontDialog_->setCurrentFont(editor_->font());
+  fontDialog_->setCurrentColour(colour_);
   if (fontDialog_->exec() != QDialog::Accepted) return;
-  const QFont font = fontDialog_->selectedFont();
-  QColor colour = QColorDialog::getColor(colour_, this, QStringLiteral("字体颜色"));
-  if (!colour.isValid()) colour = colour_;
+  const QFont font = fontDialog_->currentFont();
+  const QColor colour = fontDialog_->currentColour();
   setMemoFont(font, colour);
   for (const FontFlag& flag : kFontFlags) settings_.writeBool(flag.key, (font.*flag.get)());
   settings_.write(settings::kMemoFace, font.family());

@@ -8,12 +8,12 @@
 #include "io/settings_file.h"
 
 class QCheckBox;
-class QFontDialog;
 class QMenu;
 class QPlainTextEdit;
 
 namespace zanpo::app {
 
+class MemoFontDialog;
 class StatusNote;
 
 class MemoPage : public QWidget {
@@ -51,7 +51,7 @@ class MemoPage : public QWidget {
   MemoFile memo_;
   QPlainTextEdit* editor_;
   QCheckBox* autoBackup_;
-  QFontDialog* fontDialog_ = nullptr;  // made on its first use: building one costs the start-up
+  MemoFontDialog* fontDialog_ = nullptr;  // made on its first use: building one costs the start-up
   QMenu* menu_ = nullptr;
   QColor colour_;
   StatusNote* note_;

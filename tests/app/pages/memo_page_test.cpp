@@ -1,8 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
-#include <QFontDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/pages/memo_font_dialog.h"
 #include "app/qt_translation.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/pictures.h"
@@ -43,14 +45,17 @@ void whenShown(std::function<void(T*)> answer) {
 }
 
 // Opens the font dialog and returns the font it started from; confirms
-// `choice`, or cancels when there is none, and cancels the colour picker.
-QFont chooseFont(const AppFixture& app, const std::optional<QFont>& choice) {
+// `choice` (in `colour` when one is given), or cancels when there is none.
+QFont chooseFont(const AppFixture& app, const std::optional<QFont>& choice, const QColor& colour = {}) {
   QFont startedFrom;
-  whenShown<QFontDialog>([&](QFontDialog* dialog) {
+  whenShown<MemoFontDialog>([&](MemoFontDialog* dialog) {
     startedFrom = dialog->currentFont();
     if (!choice) return dialog->reject();
     dialog->setCurrentFont(*choice);
-    whenShown<QColorDialog>([](QColorDialog* colours) { colours->reject(); });
+    if (colour.isValid()) {
+      auto* colours = dialog->findChild<QComboBox*>("D组合框_字体颜色");
+      colours->setCurrentIndex(colours->findData(colour));
+    }
     dialog->accept();
   });
   app.click("D按钮_设置字体");
@@ -137,6 +142,56 @@ class MemoPageTest : public QObject {
     QCOMPARE(again.family(), choice.family());
     QCOMPARE(again.pointSize(), 11);
     QVERIFY(!again.bold());
+  }
+
+  // Font and colour in one dialog, whose sample is Chinese in the colour
+  // chosen; no second dialog asks for the colour.
+  void fontAndColourAreChosenInOneDialog() {
+    AppFixture app;
+    app.click("图形按钮5_备忘录");
+    bool colourDialogShown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) colourDialogShown = true;
+    });
+    watch.start(5);
+    QString sample;
+    QString sampleSheet;
+    whenShown<MemoFontDialog>([&](MemoFontDialog* dialog) {
+      auto* colours = dialog->findChild<QComboBox*>("D组合框_字体颜色");
+      colours->setCurrentIndex(colours->findText(QStringLiteral("红色")));
+      auto* preview = dialog->findChild<QLineEdit*>("D编辑框_字体示例");
+      sample = preview->text();
+      sampleSheet = preview->styleSheet();
+      dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+      dialog->accept();
+    });
+    app.click("D按钮_设置字体");
+    QVERIFY(!colourDialogShown);
+    QCOMPARE(sample, QStringLiteral("砚溪挑码助手 AaBb 0123"));
+    QVERIFY(sampleSheet.contains("#ff0000"));
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QCOMPARE(editor->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(editor->styleSheet().contains("#ff0000"));
+    const QString settings = app.readFile("Zanpo.ini");
+    QVERIFY(settings.contains(QStringLiteral("字体颜色=255")));
+    QVERIFY(settings.contains(QStringLiteral("字体大小=12")));
+  }
+
+  // A colour from the settings that is not in the list is offered as it is,
+  // and confirming keeps it.
+  void aColourOutsideTheListIsKept() {
+    AppFixture app("[备忘录参数]\r\n字体颜色=4227327\r\n");  // #ff8040
+    app.click("图形按钮5_备忘录");
+    QString offered;
+    whenShown<MemoFontDialog>([&](MemoFontDialog* dialog) {
+      offered = dialog->findChild<QComboBox*>("D组合框_字体颜色")->currentText();
+      dialog->accept();
+    });
+    app.click("D按钮_设置字体");
+    QCOMPARE(offered, QStringLiteral("自定义"));
+    QVERIFY(app.find<QPlainTextEdit>("D编辑框")->styleSheet().contains("#ff8040"));
+    QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("字体颜色=4227327")));
   }
 
   void theSelectionIsKeptOnThePickingPage() {
