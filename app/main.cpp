@@ -4,6 +4,7 @@
 #include "app/qt_translation.h"
 #include "app/web_engine/web_engine_plugin.h"
 #include "app/widgets/chinese_font.h"
+#include "app/widgets/skins.h"
 #include "io/program_dir.h"
 
 // The portable program keeps its files beside itself and updates itself.
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("zanpo"));
   zanpo::app::installQtTranslation(app);
   zanpo::app::useChineseSansFont(app);
+  zanpo::app::useVisibleScrollBars(app);
   zanpo::app::MainWindow window(ZANPO_PACKAGED ? zanpo::ProgramDir::ofUser() : zanpo::ProgramDir::atStart(),
                                 zanpo::app::messageBoxQuestion(),
                                 zanpo::app::UpdateTrust::ofThisProgram(ZANPO_SELF_UPDATE));

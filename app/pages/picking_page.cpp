@@ -22,6 +22,7 @@
 #include "app/widgets/picture_button.h"
 #include "app/widgets/text_lines.h"
 #include "app/widgets/web_view.h"
+#include "app/widgets/whole_lines_edit.h"
 #include "app/widgets/zodiac_button.h"
 #include "core/calendar/lunar_date.h"
 #include "core/numbers/zodiac.h"
@@ -294,7 +295,7 @@ void PickingPage::buildListGroup() {
   listGroup_->setObjectName("A分组框16");
   listGroup_->setGeometry(472, 245, 296, kListGroupHeight);
 
-  listBox_ = new QPlainTextEdit(toWidgetText(toQString(kListBoxInitialText)), listGroup_);
+  listBox_ = new WholeLinesEdit(toWidgetText(toQString(kListBoxInitialText)), listGroup_);
   listBox_->setObjectName("A编辑框_杀码出码");
   listBox_->setGeometry(6, kListBoxTop, 190, kListBoxHeight);
   listBox_->installEventFilter(this);

@@ -116,7 +116,6 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
   checkBox(kOptionBoxes[1].name, QStringLiteral("开奖记录显示详细项目"), {12, 44, 310, 20}, others);
 
   QGroupBox* about = group("F分组框1", QStringLiteral("软件信息"), {400, 20, 360, 268}, this);
-  about->setFocusPolicy(Qt::StrongFocus);
   auto* info = new QLabel(about);
   info->setGeometry(14, 26, 332, 230);
   info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -127,7 +126,8 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
   info->setText(QStringLiteral("软件版本：2015 build %1<br><br>%2<br><br>%3<br><br><a href=\"%4\">访问官方网站</a>")
                     .arg(toQString(kBuildDate),
                          toQString(site::kSignature),
-                         toQString(site::kContactLine), server));
+                         // one pair a line, so that the label does not wrap inside one
+                         toQString(site::kContactLine).replace(QStringLiteral("　"), QStringLiteral("<br>")), server));
 
   auto* saveButton = new QPushButton(QStringLiteral("保　存"), this);
   saveButton->setObjectName("F按钮_保存");

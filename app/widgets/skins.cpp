@@ -1,5 +1,6 @@
 #include "app/widgets/skins.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace zanpo::app {
@@ -55,6 +56,22 @@ QString styleSheetOf(int style) {
 void applyStyle(QWidget* window, int style) {
   const QString sheet = styleSheetOf(style);
   if (window->styleSheet() != sheet) window->setStyleSheet(sheet);
+}
+
+// Set on the application, under every look's window sheet. Without images
+// of their own the arrow buttons would be blank, so there are none: the
+// wheel, the groove and the handle do their work.
+void useVisibleScrollBars(QApplication& app) {
+  app.setStyleSheet(QStringLiteral(R"(
+QScrollBar:vertical { background: #e8e8e8; width: 16px; margin: 0; border: none; }
+QScrollBar:horizontal { background: #e8e8e8; height: 16px; margin: 0; border: none; }
+QScrollBar::handle:vertical { background: #a0a0a0; min-height: 24px; margin: 2px 3px; border-radius: 4px; }
+QScrollBar::handle:horizontal { background: #a0a0a0; min-width: 24px; margin: 3px 2px; border-radius: 4px; }
+QScrollBar::handle:hover { background: #7c7c7c; }
+QScrollBar::handle:pressed { background: #5c5c5c; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)"));
 }
 
 }  // namespace zanpo::app

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+class QApplication;
 class QWidget;
 
 namespace zanpo::app {
@@ -27,5 +28,9 @@ inline constexpr int kBlueStyle = 1;
 // Empty for the standard look.
 QString styleSheetOf(int style);
 void applyStyle(QWidget* window, int style);
+
+// The toolkit's scroll bar draws a white handle on a pale groove that hardly
+// shows; in every look the program's handle is a clear grey.
+void useVisibleScrollBars(QApplication& app);
 
 }  // namespace zanpo::app

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -104,6 +105,34 @@ class SkinsTest : public QObject {
     look.control->setChecked(true);
     const double share = markShare(look.control);
     QVERIFY2(share > 0.05 && share < 0.7, qPrintable(QString::number(share)));
+  }
+
+  void scrollBarHandlesShowInEveryLook_data() { addLooks({"button"}); }
+  // The handle stands out from its groove.
+  void scrollBarHandlesShowInEveryLook() {
+    QFETCH(int, style);
+    useVisibleScrollBars(*qApp);
+    QWidget window;
+    applyStyle(&window, style);
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(0, 0, 16, 300);
+    bar->setRange(0, 100);
+    bar->setPageStep(20);
+    window.resize(40, 300);
+    window.show();
+    const QImage image = bar->grab().toImage();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.pageStep = 20;
+    option.sliderPosition = 0;
+    option.sliderValue = 0;
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const int handleGrey = qGray(image.pixel(handle.center()));
+    const int grooveGrey = qGray(image.pixel(handle.center().x(), handle.bottom() + 60));
+    QVERIFY2(grooveGrey - handleGrey >= 40, qPrintable(QStringLiteral("handle %1, groove %2").arg(handleGrey).arg(grooveGrey)));
   }
 };
 

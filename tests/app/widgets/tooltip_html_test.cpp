@@ -49,6 +49,24 @@ class TooltipHtmlTest : public QObject {
     const QString firstLine = body.text().mid(first.textStart(), first.textLength());
     QVERIFY2(firstLine.trimmed().endsWith(QStringLiteral("(17码)")), qPrintable(firstLine));
   }
+
+  // However narrow the balloon, a label keeps its value on its line.
+  void theContactLineKeepsEachLabelWithItsValue() {
+    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波", 2015);
+    QVERIFY(tip);
+    QTextDocument doc;
+    doc.setHtml(zanpo::app::toolTipHtml(tip->text));
+    doc.setTextWidth(200);
+    doc.size();
+    const QTextBlock contact = doc.lastBlock();
+    QVERIFY2(contact.text().contains(QStringLiteral("联系邮箱")), qPrintable(contact.text()));
+    for (int i = 0; i < contact.layout()->lineCount(); ++i) {
+      const QTextLine line = contact.layout()->lineAt(i);
+      const QString text = contact.text().mid(line.textStart(), line.textLength());
+      if (text.contains(QStringLiteral("联系邮箱："))) QVERIFY2(text.contains(QStringLiteral("support@")), qPrintable(text));
+      if (text.contains(QStringLiteral("官方网站："))) QVERIFY2(text.contains(QStringLiteral("www.")), qPrintable(text));
+    }
+  }
 };
 
 QTEST_MAIN(TooltipHtmlTest)

@@ -1,0 +1,21 @@
+#pragma once
+// A plain text box whose view, scrolled to the top, ends on a whole line: a
+// box a line and a half high showed the top half of its second line, which
+// reads as a fault.
+#include <QPlainTextEdit>
+
+namespace zanpo::app {
+
+class WholeLinesEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void endOnAWholeLine();
+};
+
+}  // namespace zanpo::app
