@@ -1,10 +1,10 @@
 #include <QApplication>
 
+#include "app/chinese_font.h"
 #include "app/main_window.h"
 #include "app/qt_translation.h"
+#include "app/skins.h"
 #include "app/web_engine/web_engine_plugin.h"
-#include "app/widgets/chinese_font.h"
-#include "app/widgets/skins.h"
 #include "io/program_dir.h"
 
 // The portable program keeps its files beside itself and updates itself.

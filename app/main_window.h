@@ -7,9 +7,9 @@
 
 #include "app/lottery_year.h"
 #include "app/navigation.h"
-#include "app/widgets/opened_web_pages.h"
+#include "app/opened_web_pages.h"
 #include "app/pages/update_page.h"
-#include "app/widgets/question.h"
+#include "app/question.h"
 #include "core/picking/kill_state.h"
 #include "io/program_dir.h"
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/pages/record_grid_model.h"
-#include "app/pages/records_page.h"
+#include "app/pages/records/record_grid_model.h"
+#include "app/pages/records/records_page.h"
 #include "bench/offscreen_application.h"
 #include "io/program_dir.h"
 #include "tests/support/record_file_generator.h"

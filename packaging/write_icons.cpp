@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/widgets/chinese_font.h"
+#include "app/chinese_font.h"
 #include "app/widgets/pictures.h"
 
 namespace {

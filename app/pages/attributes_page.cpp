@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/text/text_lines.h"
 #include "app/widgets/read_only_text.h"
-#include "app/widgets/text_lines.h"
 #include "core/numbers/attributes_text.h"
 
 namespace zanpo::app {

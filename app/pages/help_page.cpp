@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "app/widgets/opened_web_pages.h"
+#include "app/opened_web_pages.h"
 #include "app/widgets/read_only_text.h"
 #include "app/widgets/web_view.h"
 

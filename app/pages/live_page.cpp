@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/widgets/opened_web_pages.h"
+#include "app/opened_web_pages.h"
 #include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "app/widgets/web_view.h"

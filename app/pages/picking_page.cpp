@@ -17,10 +17,10 @@
 #include <vector>
 #include <utility>
 
-#include "app/widgets/colour_value.h"
-#include "app/widgets/local_now.h"
+#include "app/colour_value.h"
+#include "app/local_now.h"
+#include "app/text/text_lines.h"
 #include "app/widgets/picture_button.h"
-#include "app/widgets/text_lines.h"
 #include "app/widgets/web_view.h"
 #include "app/widgets/whole_lines_edit.h"
 #include "app/widgets/zodiac_button.h"

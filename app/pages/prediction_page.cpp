@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/opened_web_pages.h"
+#include "app/text/text_lines.h"
 #include "app/widgets/lunar_date_box.h"
-#include "app/widgets/opened_web_pages.h"
 #include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
-#include "app/widgets/text_lines.h"
 #include "app/widgets/web_view.h"
 #include "core/prediction/prediction.h"
 

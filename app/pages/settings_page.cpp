@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "app/widgets/skins.h"
+#include "app/skins.h"
 #include "app/widgets/placed.h"
 #include "app/widgets/status_note.h"
 #include "core/site.h"

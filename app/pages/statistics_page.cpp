@@ -11,10 +11,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <vector>
 
-#include "app/widgets/local_now.h"
+#include "app/local_now.h"
+#include "app/text/text_lines.h"
 #include "app/widgets/read_only_text.h"
 #include "app/widgets/status_note.h"
-#include "app/widgets/text_lines.h"
 #include "core/numbers/category_table.h"
 #include "core/site.h"
 #include "core/stats/statistics_families.h"

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "app/widgets/chinese_font.h"
+#include "app/chinese_font.h"
 
 namespace zanpo::app {
 

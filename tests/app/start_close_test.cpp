@@ -5,7 +5,7 @@
 #include <QStackedWidget>
 #include <QWindow>
 
-#include "app/widgets/skins.h"
+#include "app/skins.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;

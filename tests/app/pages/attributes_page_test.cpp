@@ -2,7 +2,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "app/widgets/text_lines.h"
+#include "app/text/text_lines.h"
 #include "app_fixture.h"
 #include "core/numbers/attributes_text.h"
 

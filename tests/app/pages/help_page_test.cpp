@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "app/opened_web_pages.h"
 #include "app/pages/help_page.h"
-#include "app/widgets/opened_web_pages.h"
 #include "app/widgets/web_view.h"
 #include "support/web_support.h"
 #include "tests/io/support/test_server.h"

@@ -10,9 +10,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "app/widgets/chinese_font.h"
-#include "app/widgets/pictures.h"
+#include "app/chinese_font.h"
 #include "app/widgets/picture_button.h"
+#include "app/widgets/pictures.h"
 #include "app/widgets/zodiac_button.h"
 #include "app_fixture.h"
 

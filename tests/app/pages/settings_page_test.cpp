@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "app/widgets/skins.h"
+#include "app/skins.h"
 #include "app_fixture.h"
 
 using namespace zanpo::app;

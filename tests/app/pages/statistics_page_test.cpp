@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "app/pages/statistics_page.h"
-#include "app/widgets/text_lines.h"
+#include "app/text/text_lines.h"
 #include "app_fixture.h"
 #include "core/numbers/category_table.h"
 #include "core/site.h"

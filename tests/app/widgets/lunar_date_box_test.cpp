@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/widgets/chinese_font.h"
+#include "app/chinese_font.h"
 #include "app/widgets/lunar_date_box.h"
 
 using zanpo::app::LunarDateBox;

@@ -3,7 +3,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "app/widgets/chinese_font.h"
+#include "app/chinese_font.h"
 #include "app/widgets/whole_lines_edit.h"
 
 using zanpo::app::WholeLinesEdit;

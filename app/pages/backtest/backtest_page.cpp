@@ -1,0 +1,312 @@
+#include "app/pages/backtest/backtest_page.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtConcurrent>
+#include <bit>
+
+#include "app/local_now.h"
+#include "app/pages/backtest/backtest_draw_model.h"
+#include "app/pages/backtest/hit_rate_chart.h"
+#include "app/text/text_table_model.h"
+#include "app/widgets/read_only_table.h"
+#include "app/widgets/status_note.h"
+#include "core/backtest/backtest_report.h"
+#include "core/backtest/next_draw.h"
+#include "core/text/number_text.h"
+#include "io/settings_file.h"
+#include "io/utf8_view.h"
+
+namespace zanpo::app {
+namespace {
+
+constexpr int kLongMs = 10000;
+constexpr int kRowHeight = 22;
+const QColor kPendingColour(0x80, 0x80, 0x80);
+
+const QString kNoHistory = QStringLiteral(
+    "还没有开奖记录，无法回测。请先到“开奖记录”页按“更新数据”下载开奖记录，或按“导入”导入自己的开奖记录。");
+
+QString savedMessage(PickLedgerFile::Saved saved, const NextDraw& next, NumberMask left) {
+  switch (saved) {
+    case PickLedgerFile::Saved::Written: break;
+    case PickLedgerFile::Saved::Failed: return QStringLiteral("保存挑码记录失败！@_@ 请重新保存！");
+    case PickLedgerFile::Saved::Refused:
+      return QStringLiteral("挑码记录.csv中有无法读取的内容，没有保存！@_@ 请修正或移走该文件后再保存。");
+  }
+  return QStringLiteral("已保存第%1期（预计%2开奖）的挑码：%3码！^_^")
+      .arg(toQString(next.yearIssue), toQString(next.drawDate))
+      .arg(std::popcount(left));
+}
+
+std::vector<TextTableModel::Row> partRows(const Backtest& result) {
+  std::vector<TextTableModel::Row> rows;
+  for (const PartTally& part : result.parts)
+    rows.push_back({{toQString(part.name), QString::number(part.killedSpecial), QString::number(part.aloneKilledSpecial)}});
+  return rows;
+}
+
+std::vector<TextTableModel::Row> ledgerRows(const std::vector<LedgerEntry>& ledger) {
+  std::vector<TextTableModel::Row> rows;
+  for (const LedgerEntry& e : ledger) {
+    TextTableModel::Row row{{toQString(e.yearIssue), toQString(e.drawDate), QString::number(std::popcount(e.picked)),
+                             toQString(listText(numbersIn(e.picked)))}};
+    if (e.mark) {
+      row.cells << toQString(twoDigit(e.mark->special)) << (e.hit() ? QStringLiteral("中") : QStringLiteral("未中"))
+                << QString::number(e.mark->regularHits);
+      if (!e.hit()) row.colour = BacktestDrawModel::kMissColour;
+    } else {
+      row.cells << QString() << QStringLiteral("未开奖") << QString();
+      row.colour = kPendingColour;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+QString ledgerSummaryText(const PickLedgerFile::Loaded& ledger) {
+  const std::vector<HitOutcome> outcomes = outcomesOf(ledger.entries);
+  QString text = QStringLiteral("挑码记录 %1 期，已开奖 %2 期").arg(ledger.entries.size()).arg(outcomes.size());
+  text += outcomes.empty() ? QStringLiteral("。") : QStringLiteral("：") + toQString(summaryLine(summarize(outcomes)));
+  if (!ledger.writable) text += QStringLiteral("\n挑码记录.csv中有无法读取的内容，本程序不会改写它。");
+  return text;
+}
+
+}  // namespace
+
+// What a task is asked to do: read the file again or judge the lines read
+// last, and perhaps keep a pick.
+struct BacktestPage::Task {
+  std::shared_ptr<const RecordLines> lines;  // null: read the file
+  KillPlan plan;
+  std::size_t last = 0;
+  std::optional<NumberMask> pick = std::nullopt;
+};
+
+struct BacktestPage::Outcome {
+  std::shared_ptr<const BacktestRun> run;
+  PickLedgerFile::Loaded ledger;
+  std::optional<NumberMask> pick;
+  std::optional<NextDraw> next;
+  PickLedgerFile::Saved saved = PickLedgerFile::Saved::Failed;
+};
+
+BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
+    : QWidget(parent),
+      store_(dir, SettingsFile(dir).server(), SettingsFile(dir).recordPassPhrase(), http_),
+      ledgerFile_(dir),
+      drawModel_(new BacktestDrawModel(this)),
+      partModel_(new TextTableModel({QStringLiteral("条件"), QStringLiteral("杀中特码期数"), QStringLiteral("其中独杀期数")},
+                                    this)),
+      ledgerModel_(new TextTableModel({QStringLiteral("期数"), QStringLiteral("开奖日期"), QStringLiteral("剩余码数"),
+                                       QStringLiteral("剩余号码"), QStringLiteral("特码"), QStringLiteral("结果"),
+                                       QStringLiteral("平码中数")},
+                                      this)) {
+  setObjectName("A回测");
+  pool_.setMaxThreadCount(1);
+
+  planLabel_ = new QLabel(this);
+  planLabel_->setObjectName("A标签_回测条件");
+  auto* copy = new QPushButton(QStringLiteral("复制回测结果"), this);
+  copy->setObjectName("A按钮_复制回测结果");
+  connect(copy, &QPushButton::clicked, this, &BacktestPage::copyReport);
+  auto* back = new QPushButton(QStringLiteral("返回挑码"), this);
+  back->setObjectName("A按钮_返回挑码");
+  connect(back, &QPushButton::clicked, this, &BacktestPage::backRequested);
+  auto* top = new QHBoxLayout;
+  top->addWidget(planLabel_, 1);
+  top->addWidget(copy);
+  top->addWidget(back);
+
+  // The back-test tab: the range, the summary, the draws beside the chart
+  // and the parts.
+  auto* judged = new QWidget;
+  ranges_ = new QButtonGroup(this);
+  auto* rangeRow = new QHBoxLayout;
+  rangeRow->addWidget(new QLabel(QStringLiteral("回测范围："), judged));
+  for (int last : kRanges) {
+    auto* button = new QRadioButton(toQString(rangeCaption(std::size_t(last))), judged);
+    button->setObjectName(QStringLiteral("A单选框_") + button->text());
+    ranges_->addButton(button, last);
+    rangeRow->addWidget(button);
+  }
+  ranges_->button(100)->setChecked(true);
+  rangeRow->addStretch();
+  connect(ranges_, &QButtonGroup::idClicked, this, [this] { run({lines_, plan_, range()}); });
+
+  summary_ = new QLabel(judged);
+  summary_->setObjectName("A标签_回测结果");
+  summary_->setWordWrap(true);
+  summary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  auto* baselineNote = new QLabel(
+      QStringLiteral("随机基准＝各期剩余码数÷49的平均，即随手留下同样多的号码时特码存活的机会；"
+                     "往期的开奖不改变下一期的机会，仅供娱乐研究。"),
+      judged);
+  baselineNote->setWordWrap(true);
+  baselineNote->setStyleSheet(QStringLiteral("QLabel { color: #606060; }"));
+
+  draws_ = makeTable("A表格_回测逐期", drawModel_);
+  // Every text whole; the widths are measured on the first thousand rows.
+  draws_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  chart_ = new HitRateChart(judged);
+  chart_->setObjectName("A图表_回测命中率");
+  QTableView* parts = makeTable("A表格_回测条件", partModel_);
+  auto* right = new QVBoxLayout;
+  right->addWidget(chart_, 3);
+  right->addWidget(parts, 2);
+  auto* figures = new QHBoxLayout;
+  figures->addWidget(draws_);
+  figures->addLayout(right, 1);
+  auto* judgedLayout = new QVBoxLayout(judged);
+  judgedLayout->setContentsMargins(6, 6, 6, 6);
+  judgedLayout->addLayout(rangeRow);
+  judgedLayout->addWidget(summary_);
+  judgedLayout->addWidget(baselineNote);
+  judgedLayout->addLayout(figures, 1);
+
+  auto* ledger = new QWidget;
+  ledgerSummary_ = new QLabel(ledger);
+  ledgerSummary_->setObjectName("A标签_挑码记录结果");
+  ledgerSummary_->setWordWrap(true);
+  ledgerSummary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  auto* ledgerNote = new QLabel(
+      QStringLiteral("首页的“保存本期”把当时剩余的号码记为下一期的挑码；该期开奖记录更新或导入后即标出中或未中。"), ledger);
+  ledgerNote->setWordWrap(true);
+  ledgerNote->setStyleSheet(QStringLiteral("QLabel { color: #606060; }"));
+  auto* ledgerLayout = new QVBoxLayout(ledger);
+  ledgerLayout->setContentsMargins(6, 6, 6, 6);
+  ledgerLayout->addWidget(ledgerSummary_);
+  ledgerLayout->addWidget(ledgerNote);
+  QTableView* ledgerTable = makeTable("A表格_挑码记录", ledgerModel_);
+  // The Numbers take what the other columns leave; a long pick shows whole
+  // in its cell's tip.
+  ledgerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ledgerTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+  ledgerLayout->addWidget(ledgerTable, 1);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("A分页_回测");
+  tabs_->addTab(judged, QStringLiteral("回测"));
+  tabs_->addTab(ledger, QStringLiteral("挑码记录"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 8, 10, 8);
+  layout->addLayout(top);
+  layout->addWidget(tabs_, 1);
+
+  note_ = new StatusNote(this, "A标签_回测提示", "A时钟_回测提示", {140, 230, 510, 44});
+  note_->label()->setAlignment(Qt::AlignCenter);
+  note_->label()->setWordWrap(true);
+  note_->label()->setStyleSheet(
+      "QLabel { color: #c00000; font-weight: bold; background: #fffbe6; border: 1px solid #d8b040; }");
+}
+
+QTableView* BacktestPage::makeTable(const char* name, QAbstractItemModel* model) {
+  QTableView* table = readOnlyTable(name, model, this);
+  table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  return table;
+}
+
+std::size_t BacktestPage::range() const { return std::size_t(ranges_->checkedId()); }
+
+void BacktestPage::judge(KillPlan plan) {
+  setPlan(std::move(plan));
+  tabs_->setCurrentIndex(0);
+  run({nullptr, plan_, range()});
+}
+
+void BacktestPage::savePick(KillPlan plan, NumberMask left) {
+  setPlan(std::move(plan));
+  tabs_->setCurrentIndex(1);
+  run({nullptr, plan_, range(), left});
+}
+
+void BacktestPage::setPlan(KillPlan plan) {
+  plan_ = std::move(plan);
+  planLabel_->setText(QStringLiteral("回测条件：") + toQString(planText(plan_)) +
+                      QStringLiteral("（生肖按各期开奖日期所在的生肖年）"));
+}
+
+void BacktestPage::run(Task task) {
+  note_->showFor(QStringLiteral("正在回测，请稍候..."), kLongMs);
+  const int generation = ++generation_;
+  QtConcurrent::run(&pool_,
+                    [store = &store_, ledgerFile = &ledgerFile_, task = std::move(task)] {
+                      Outcome outcome;
+                      auto run = std::make_shared<BacktestRun>();
+                      run->lines = task.lines ? task.lines : std::make_shared<const RecordLines>(store->read().lines);
+                      run->result = backtest(*run->lines, task.plan, task.last);
+                      run->plan = task.plan;
+                      run->last = task.last;
+                      outcome.pick = task.pick;
+                      if (task.pick) {
+                        outcome.next = nextDraw(*run->lines);
+                        if (outcome.next)
+                          outcome.saved = ledgerFile->record(
+                              {outcome.next->yearIssue, outcome.next->drawDate, *task.pick}, *run->lines);
+                      }
+                      outcome.ledger = ledgerFile->loadMarked(*run->lines);
+                      outcome.run = std::move(run);
+                      return outcome;
+                    })
+      .then(this, [this, generation](Outcome outcome) {
+        if (generation != generation_) return;
+        show(outcome);
+      });
+}
+
+void BacktestPage::show(const Outcome& outcome) {
+  note_->label()->hide();
+  lines_ = outcome.run->lines;
+  showRun(outcome.run);
+  showLedger(outcome.ledger);
+  if (outcome.pick) showSaved(outcome);
+}
+
+void BacktestPage::showRun(std::shared_ptr<const BacktestRun> run) {
+  run_ = run;
+  const Backtest& result = run->result;
+  summary_->setText(run->lines->empty() ? kNoHistory : toQString(summaryLine(result.summary)));
+  summary_->setStyleSheet(run->lines->empty() ? QStringLiteral("QLabel { color: #c00000; font-weight: bold; }")
+                                              : QStringLiteral("QLabel { font-weight: bold; }"));
+  partModel_->setRows(partRows(result));
+  chart_->setOutcomes(outcomesOf(result.draws));
+  drawModel_->setRun(std::move(run));
+  // As wide as its columns, so that the chart and the parts get the rest.
+  draws_->setFixedWidth(draws_->horizontalHeader()->length() + draws_->verticalScrollBar()->sizeHint().width() +
+                        2 * draws_->frameWidth());
+  draws_->scrollToBottom();
+}
+
+void BacktestPage::showLedger(const PickLedgerFile::Loaded& ledger) {
+  ledgerModel_->setRows(ledgerRows(ledger.entries));
+  ledgerSummary_->setText(ledgerSummaryText(ledger));
+}
+
+void BacktestPage::showSaved(const Outcome& outcome) {
+  if (!outcome.next) {
+    note_->showFor(QStringLiteral("还没有开奖记录，无法确定下一期！@_@ 请先到“开奖记录”页更新数据或导入。"), kStatusNoteMs);
+    return;
+  }
+  note_->showFor(savedMessage(outcome.saved, *outcome.next, *outcome.pick), kStatusNoteMs);
+}
+
+void BacktestPage::copyReport() {
+  if (!run_) return;
+  const QString report = toQString(backtestReport(run_->result, run_->plan, run_->last,
+                                                  window()->windowTitle().toStdString(), localNow()));
+  QGuiApplication::clipboard()->setText(report);
+  emit reportCopied(report);
+}
+
+}  // namespace zanpo::app

@@ -1,0 +1,86 @@
+#include "app/pages/backtest/hit_rate_chart.h"
+
+#include <QtCharts>
+#include <algorithm>
+#include <cmath>
+
+#include "app/pages/records/hot_cold_colours.h"
+#include "core/numbers/number.h"
+
+namespace zanpo::app {
+namespace {
+
+// A step of 1, 2 or 5 times a power of ten that cuts the span into at most
+// five pieces, so that the axis ends at the last draw with round ticks.
+double roundStep(double span) {
+  const double rough = std::max(span, 1.0) / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double multiple : {1.0, 2.0, 5.0})
+    if (multiple * power >= rough) return multiple * power;
+  return 10 * power;
+}
+
+}  // namespace
+
+HitRateChart::HitRateChart(QWidget* parent) : QChartView(parent) {
+  rate_ = new QLineSeries;
+  rate_->setName(QStringLiteral("累计命中率"));
+  rate_->setPen(QPen(hotColour(), 2));
+  baseline_ = new QLineSeries;
+  baseline_->setName(QStringLiteral("随机基准"));
+  baseline_->setPen(QPen(QColor(0x30, 0x30, 0x30), 2, Qt::DashLine));
+
+  auto* chart = new QChart;
+  chart->addSeries(rate_);
+  chart->addSeries(baseline_);
+  drawAxis_ = new QValueAxis;
+  drawAxis_->setLabelFormat("%d");
+  drawAxis_->setTickType(QValueAxis::TicksDynamic);
+  drawAxis_->setTickAnchor(0);
+  drawAxis_->setTitleText(QStringLiteral("期"));
+  percentAxis_ = new QValueAxis;
+  percentAxis_->setRange(0, 100);
+  percentAxis_->setLabelFormat("%d%%");
+  chart->addAxis(drawAxis_, Qt::AlignBottom);
+  chart->addAxis(percentAxis_, Qt::AlignLeft);
+  for (QLineSeries* line : {rate_, baseline_}) {
+    line->attachAxis(drawAxis_);
+    line->attachAxis(percentAxis_);
+  }
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setBackgroundRoundness(0);
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void HitRateChart::setOutcomes(std::span<const HitOutcome> outcomes) {
+  const std::size_t every = std::max<std::size_t>(1, (outcomes.size() + kMostPoints - 1) / kMostPoints);
+  QList<QPointF> rate, baseline;
+  int hits = 0;
+  double shares = 0;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    hits += outcomes[i].hit ? 1 : 0;
+    shares += double(outcomes[i].left) / kNumberCount;
+    if ((i + 1) % every != 0 && i + 1 != outcomes.size()) continue;
+    const double judged = double(i + 1);
+    rate << QPointF(judged, 100 * hits / judged);
+    baseline << QPointF(judged, 100 * shares / judged);
+  }
+  rate_->replace(rate);
+  baseline_->replace(baseline);
+  const double drawn = std::max<double>(1, double(outcomes.size()));
+  const double step = roundStep(drawn);
+  // The axis lays out its ticks on each of the two changes: the one that
+  // comes first must not leave the old step over the new range, which could
+  // be thousands of ticks.
+  if (step >= drawAxis_->tickInterval()) {
+    drawAxis_->setTickInterval(step);
+    drawAxis_->setRange(0, drawn);
+  } else {
+    drawAxis_->setRange(0, drawn);
+    drawAxis_->setTickInterval(step);
+  }
+}
+
+}  // namespace zanpo::app

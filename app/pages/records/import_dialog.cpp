@@ -1,0 +1,338 @@
+#include "app/pages/records/import_dialog.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+#include <algorithm>
+#include <array>
+
+#include "app/pages/records/preview_table_model.h"
+#include "app/widgets/read_only_table.h"
+#include "core/records/draw_record.h"
+#include "core/text/gb18030.h"
+#include "io/read_file.h"
+#include "io/record_store.h"
+
+namespace zanpo::app {
+
+// Far above any table of draws a player keeps; a larger file is refused
+// instead of filling the memory.
+constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
+
+struct ImportDialog::Preview {
+  std::shared_ptr<const std::vector<ImportSource>> sources;
+  QStringList unreadable;  // "name：why"
+  bool historyReadable = true;
+  std::size_t present = 0;
+  std::vector<QStringList> freshRows;
+  std::vector<QStringList> conflictRows;
+  std::vector<QString> conflictIds;
+  std::vector<QStringList> badRows;
+  QStringList notes;
+};
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString sourceName(const std::vector<ImportSource>& sources, int file) {
+  return fromUtf8(sources[std::size_t(file)].name);
+}
+
+QString whereFrom(const std::vector<ImportSource>& sources, int file, int line) {
+  return QStringLiteral("%1 第%2行").arg(sourceName(sources, file)).arg(line);
+}
+
+// Two digits each, apart by spaces: "07 17 24 35 37 45".
+QString numbersText(const std::array<int, 6>& numbers) {
+  QStringList texts;
+  for (int n : numbers) texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  return texts.join(QLatin1Char(' '));
+}
+
+ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const std::vector<ImportSource>> sources) {
+  const RecordLines& history = read.lines;
+  ImportDialog::Preview preview;
+  preview.sources = sources;
+  // A history that cannot be read (a FIFO, a directory, too large) must not
+  // be replaced by the imported draws alone.
+  preview.historyReadable =
+      !read.unreadable() && (history.empty() || std::any_of(history.begin(), history.end(), isRecordLine));
+  const ImportPlan plan = planImport(history, *sources);
+  preview.present = plan.present;
+  for (const ImportedDraw& draw : plan.fresh) {
+    const std::string recordLine = recordLineOf(draw);
+    const DrawRecord line(recordLine);
+    preview.freshRows.push_back({fromUtf8(draw.recordId()), fromUtf8(draw.dateText()), numbersText(draw.drawn),
+                                 QStringLiteral("%1").arg(draw.special, 2, 10, QLatin1Char('0')),
+                                 fromUtf8(gb18030ToUtf8(line.specialZodiac()).value_or("")),
+                                 fromUtf8(gb18030ToUtf8(line.specialElement()).value_or("")),
+                                 whereFrom(*sources, draw.file, draw.line)});
+  }
+  for (const DrawConflict& conflict : plan.conflicts) {
+    const ImportedDraw& draw = conflict.imported;
+    preview.conflictIds.push_back(fromUtf8(draw.recordId()));
+    preview.conflictRows.push_back({fromUtf8(draw.recordId()), fromUtf8(drawText(history[conflict.historyLine])),
+                                    fromUtf8(drawText(draw)), whereFrom(*sources, draw.file, draw.line)});
+  }
+  for (const BadRow& bad : plan.bad)
+    preview.badRows.push_back({sourceName(*sources, bad.file), QString::number(bad.line), fromUtf8(bad.reason)});
+  for (const ImportSource& source : *sources) {
+    if (source.table.dayFirst == DayFirstDates::Unconfirmed)
+      preview.notes << QStringLiteral("注意：%1 的日期按“日/月/年”读取，但其中没有大于 12 的日，无法确认是否为“月/日/年”。")
+                           .arg(fromUtf8(source.name));
+    if (source.table.dayFirst == DayFirstDates::Confirmed)
+      preview.notes << QStringLiteral("%1 的日期按“日/月/年”读取。").arg(fromUtf8(source.name));
+  }
+  return preview;
+}
+
+QGroupBox* previewBox(const char* boxName, const char* tableName, PreviewTableModel* model, QWidget* parent) {
+  auto* box = new QGroupBox(parent);
+  box->setObjectName(QString::fromUtf8(boxName));
+  QTableView* table = readOnlyTable(tableName, model, box);
+  table->horizontalHeader()->setStretchLastSection(true);
+  QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { table->resizeColumnsToContents(); });
+  (new QVBoxLayout(box))->addWidget(table);
+  return box;
+}
+
+}  // namespace
+
+QStringList askOpenFileNames(QWidget* parent) {
+  return QFileDialog::getOpenFileNames(parent, QStringLiteral("导入开奖记录"), QString(),
+                                       QStringLiteral("表格 (*.csv *.txt *.tsv);;所有文件 (*)"));
+}
+
+ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget* parent)
+    : QDialog(parent),
+      store_(store),
+      pool_(pool),
+      fresh_(new PreviewTableModel({QStringLiteral("期数"), QStringLiteral("开奖日期"), QStringLiteral("平码"),
+                                    QStringLiteral("特码"), QStringLiteral("特肖"), QStringLiteral("五行"),
+                                    QStringLiteral("来源")},
+                                   false, this)),
+      conflicts_(new PreviewTableModel({QStringLiteral("期数"), QStringLiteral("现有记录"), QStringLiteral("导入的记录"),
+                                        QStringLiteral("来源")},
+                                       true, this)),
+      bad_(new PreviewTableModel({QStringLiteral("文件"), QStringLiteral("行"), QStringLiteral("原因")}, false, this)) {
+  setObjectName("G导入对话框");
+  setWindowTitle(QStringLiteral("导入开奖记录"));
+  resize(800, 600);
+
+  openButton_ = new QPushButton(QStringLiteral("打开文件…"), this);
+  openButton_->setObjectName("G按钮_打开文件");
+  connect(openButton_, &QPushButton::clicked, this, &ImportDialog::readFiles);
+  auto* openHint = new QLabel(QStringLiteral("表格另存为 CSV 或文本文件；每行：期数、日期、六个平码、特码。"), this);
+
+  pasted_ = new QPlainTextEdit(this);
+  pasted_->setObjectName("G编辑框_粘贴");
+  pasted_->setPlaceholderText(QStringLiteral("也可以把网页上复制的开奖结果粘贴在这里，再按“读取粘贴内容”。"));
+  pasted_->setMaximumHeight(90);
+  readPastedButton_ = new QPushButton(QStringLiteral("读取粘贴内容"), this);
+  readPastedButton_->setObjectName("G按钮_读取粘贴");
+  connect(readPastedButton_, &QPushButton::clicked, this, &ImportDialog::readPasted);
+
+  summary_ = new QLabel(this);
+  summary_->setObjectName("G标签_导入预览");
+  summary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+  notes_ = new QLabel(this);
+  notes_->setObjectName("G标签_导入提示");
+  notes_->setWordWrap(true);
+  notes_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+
+  // All three lists at once: the conflicts and bad rows are what needs a
+  // look, and tabs would hide them behind the new draws.
+  freshBox_ = previewBox("G分组框_新增", "G表格_新增", fresh_, this);
+  conflictBox_ = previewBox("G分组框_冲突", "G表格_冲突", conflicts_, this);
+  badBox_ = previewBox("G分组框_错误行", "G表格_错误行", bad_, this);
+
+  overwriteAll_ = new QCheckBox(QStringLiteral("全部覆盖（冲突的期数用导入的号码）"), this);
+  overwriteAll_->setObjectName("G选择框_全部覆盖");
+  connect(overwriteAll_, &QCheckBox::clicked, conflicts_, &PreviewTableModel::setAllChecked);
+  goodRowsOnly_ = new QCheckBox(QStringLiteral("跳过错误行，只导入正确的行"), this);
+  goodRowsOnly_->setObjectName("G选择框_只导入正确的行");
+  connect(goodRowsOnly_, &QCheckBox::toggled, this, &ImportDialog::updateConfirm);
+  connect(conflicts_, &PreviewTableModel::checksChanged, this, &ImportDialog::updateConfirm);
+
+  confirm_ = new QPushButton(QStringLiteral("确定"), this);
+  confirm_->setObjectName("G按钮_确定导入");
+  connect(confirm_, &QPushButton::clicked, this, &ImportDialog::confirm);
+  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  cancel->setObjectName("G按钮_取消导入");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* openRow = new QHBoxLayout;
+  openRow->addWidget(openButton_);
+  openRow->addWidget(openHint, 1);
+  layout->addLayout(openRow);
+  auto* pasteRow = new QHBoxLayout;
+  pasteRow->addWidget(pasted_, 1);
+  pasteRow->addWidget(readPastedButton_, 0, Qt::AlignBottom);
+  layout->addLayout(pasteRow);
+  layout->addWidget(summary_);
+  layout->addWidget(notes_);
+  layout->addWidget(freshBox_, 3);
+  layout->addWidget(conflictBox_, 1);
+  layout->addWidget(badBox_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(overwriteAll_);
+  bottom->addWidget(goodRowsOnly_);
+  bottom->addStretch(1);
+  bottom->addWidget(confirm_);
+  bottom->addWidget(cancel);
+  layout->addLayout(bottom);
+}
+
+void ImportDialog::start() {
+  ++generation_;
+  sources_.reset();
+  pasted_->clear();
+  showPreview(Preview());
+  summary_->setText(QStringLiteral("请打开文件，或粘贴网页上的开奖结果。"));
+  open();
+}
+
+void ImportDialog::readFiles() {
+  const QStringList paths = openFiles_(this);
+  if (paths.isEmpty()) return;
+  plan([paths](QStringList& unreadable) {
+    std::vector<ImportSource> sources;
+    for (const QString& path : paths) {
+      const QString name = QFileInfo(path).fileName();
+      const FileRead read = readFile(path, kMaxTableBytes);
+      auto table = read.outcome == FileRead::Outcome::Read
+                       ? readDrawTable(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())))
+                       : std::nullopt;
+      if (!table) {
+        unreadable << QStringLiteral("%1：%2").arg(name, read.outcome == FileRead::Outcome::Read
+                                                            ? QStringLiteral("不是文本表格，请在表格程序中另存为 CSV")
+                                                            : QStringLiteral("无法读取"));
+        continue;
+      }
+      sources.push_back({name.toStdString(), std::move(*table)});
+    }
+    return sources;
+  });
+}
+
+void ImportDialog::readPasted() {
+  const std::string text = pasted_->toPlainText().toStdString();
+  if (text.empty()) return;
+  plan([text](QStringList&) {
+    return std::vector<ImportSource>{{"粘贴的内容", readDrawTable(text).value_or(DrawTable())}};
+  });
+}
+
+void ImportDialog::plan(std::function<std::vector<ImportSource>(QStringList& unreadable)> readSources) {
+  const int generation = ++generation_;
+  sources_.reset();
+  readable_ = false;
+  updateConfirm();
+  summary_->setText(QStringLiteral("正在读取，请稍候..."));
+  QtConcurrent::run(pool_, [store = &store_, readSources = std::move(readSources)] {
+    QStringList unreadable;
+    auto sources = std::make_shared<const std::vector<ImportSource>>(readSources(unreadable));
+    Preview preview = previewOf(store->read(), std::move(sources));
+    preview.unreadable = unreadable;
+    return preview;
+  }).then(this, [this, generation](Preview preview) {
+    if (generation == generation_) showPreview(preview);
+  });
+}
+
+void ImportDialog::showPreview(const Preview& preview) {
+  sources_ = preview.sources;
+  readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyReadable;
+  conflictIds_ = preview.conflictIds;
+  fresh_->setRows(preview.freshRows);
+  conflicts_->setRows(preview.conflictRows);
+  bad_->setRows(preview.badRows);
+  overwriteAll_->setChecked(false);
+  goodRowsOnly_->setChecked(false);
+  overwriteAll_->setEnabled(!preview.conflictRows.empty());
+  goodRowsOnly_->setEnabled(!preview.badRows.empty());
+
+  summary_->setText(QStringLiteral("新增 %1 期，已有 %2 期，冲突 %3 期，错误 %4 行")
+                        .arg(preview.freshRows.size())
+                        .arg(preview.present)
+                        .arg(preview.conflictRows.size())
+                        .arg(preview.badRows.size()));
+  QStringList notes = preview.notes;
+  if (!preview.historyReadable)
+    notes.prepend(QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。"));
+  for (const QString& unreadable : preview.unreadable) notes.prepend(QStringLiteral("无法导入 ") + unreadable);
+  if (!preview.conflictRows.empty())
+    notes << QStringLiteral("冲突的期数保留现有记录，勾选“覆盖”的才用导入的号码。");
+  if (!preview.badRows.empty()) notes << QStringLiteral("有错误行：勾选“跳过错误行，只导入正确的行”才能导入。");
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
+
+  freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(preview.freshRows.size()));
+  conflictBox_->setTitle(QStringLiteral("冲突 (%1)").arg(preview.conflictRows.size()));
+  badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badRows.size()));
+  conflictBox_->setVisible(!preview.conflictRows.empty());
+  badBox_->setVisible(!preview.badRows.empty());
+  updateConfirm();
+}
+
+void ImportDialog::updateConfirm() {
+  int ticked = 0;
+  for (int row = 0; row < conflicts_->rowCount(); ++row) ticked += conflicts_->isChecked(row) ? 1 : 0;
+  const bool somethingToWrite = fresh_->rowCount() > 0 || ticked > 0;
+  const bool badRowsAllowed = bad_->rowCount() == 0 || goodRowsOnly_->isChecked();
+  confirm_->setEnabled(sources_ && readable_ && somethingToWrite && badRowsAllowed);
+  overwriteAll_->setChecked(ticked > 0 && ticked == conflicts_->rowCount());
+}
+
+void ImportDialog::confirm() {
+  std::vector<std::string> overwriteIds;
+  for (int row = 0; row < conflicts_->rowCount(); ++row)
+    if (conflicts_->isChecked(row)) overwriteIds.push_back(conflictIds_[std::size_t(row)].toStdString());
+  confirm_->setEnabled(false);
+  openButton_->setEnabled(false);
+  readPastedButton_->setEnabled(false);
+  summary_->setText(QStringLiteral("正在写入开奖记录，请稍候..."));
+
+  struct Written {
+    std::shared_ptr<const RecordLines> lines;
+    int added = 0;
+    int replaced = 0;
+  };
+  // The file is read again: an update may have changed it since the preview.
+  QtConcurrent::run(pool_, [store = &store_, sources = sources_, overwriteIds] {
+    const RecordRead read = store->read();
+    if (read.unreadable()) return Written{};
+    const RecordLines& history = read.lines;
+    const ImportPlan plan = planImport(history, *sources);
+    std::vector<bool> overwrite;
+    for (const DrawConflict& conflict : plan.conflicts)
+      overwrite.push_back(std::find(overwriteIds.begin(), overwriteIds.end(), conflict.imported.recordId()) !=
+                          overwriteIds.end());
+    auto merged = std::make_shared<const RecordLines>(mergedHistory(history, plan, overwrite));
+    Written written{nullptr, int(plan.fresh.size()), int(std::count(overwrite.begin(), overwrite.end(), true))};
+    if (!changesHistory(plan, overwrite) || store->write(*merged)) written.lines = std::move(merged);
+    return written;
+  }).then(this, [this](Written written) {
+    openButton_->setEnabled(true);
+    readPastedButton_->setEnabled(true);
+    accept();
+    if (written.lines) {
+      emit imported(std::move(written.lines), written.added, written.replaced);
+    } else {
+      emit importFailed();
+    }
+  });
+}
+
+}  // namespace zanpo::app

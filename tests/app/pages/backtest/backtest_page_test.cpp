@@ -1,0 +1,164 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineSeries>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "app/pages/backtest/backtest_draw_model.h"
+#include "app/pages/backtest/backtest_page.h"
+#include "app/pages/backtest/hit_rate_chart.h"
+#include "app/text/text_table_model.h"
+#include "app_fixture.h"
+#include "core/records/record_file.h"
+#include "core/text/gb18030.h"
+
+using namespace zanpo;
+using namespace zanpo::app;
+using zanpo::app::test::AppFixture;
+
+namespace {
+
+// Draws on both sides of 正月初一 of 2015 (19 February), and the draw of the
+// pick saved after them.
+const std::vector<const char*> kHistory = {
+    "2015017 20150212 01 02 03 04 05 06 13 马 木",
+    "2015018 20150217 01 02 03 04 05 06 14 羊 金",
+    "2015019 20150221 01 02 03 04 05 06 14 马 金",
+    "2015020 20150224 01 02 03 04 05 06 17 蛇 木",
+};
+const char* kNextDraw = "2015021 20150226 11 14 17 20 21 22 16 马 火";
+
+QByteArray recordFile(const std::vector<const char*>& lines) {
+  std::string text;
+  for (const char* l : lines) text += *utf8ToGb18030(l) + "\r\n";
+  return QByteArray::fromStdString(recordCipher(text));
+}
+
+void writeRecords(const AppFixture& app, const std::vector<const char*>& lines) {
+  QFile file(app.path("开奖记录.Kiv"));
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(recordFile(lines));
+}
+
+QString cell(const QAbstractItemModel* model, int row, int column, int role = Qt::DisplayRole) {
+  return model->index(row, column).data(role).toString();
+}
+
+// The rows of a model as the command prints them: cells joined by tabs.
+QStringList tabbedRows(const QAbstractItemModel* model) {
+  QStringList rows;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model->columnCount(); ++c) cells << cell(model, r, c);
+    rows << cells.join('\t');
+  }
+  return rows;
+}
+
+// Clicks a button of the window and waits until the back-test view shows
+// what came of it: its note says it is judging from the click until then.
+BacktestPage* clickAndWait(const AppFixture& app, const QString& button) {
+  app.click(button);
+  auto* note = app.find<QLabel>("A标签_回测提示");
+  if (!QTest::qWaitFor([note] { return note->isHidden() || note->text() != QStringLiteral("正在回测，请稍候..."); }, 20000))
+    qFatal("the back-test view showed nothing");
+  return app.find<BacktestPage>("A回测");
+}
+
+}  // namespace
+
+class BacktestPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The board's plan, judged in the window, gives the rows and the summary
+  // that the command gives for the same names over the same file.
+  void theWindowAndTheCommandAgree() {
+    AppFixture app;
+    writeRecords(app, kHistory);
+    app.click("A选择框_红波");
+    app.click("肖02");  // 马 in 2015
+    BacktestPage* page = clickAndWait(app, "A按钮_回测");
+    QVERIFY(page->isVisible());
+    // Everything fits the page area that the window gives every page.
+    QVERIFY(page->layout()->minimumSize().width() <= page->width());
+    QVERIFY(page->layout()->minimumSize().height() <= page->height());
+    QVERIFY(app.find<QRadioButton>("A单选框_近100期")->isChecked());
+
+    QProcess cli;
+    cli.start(ZANPO_CLI, {"backtest", app.path("开奖记录.Kiv"), "--kill", "红波,马"});
+    QVERIFY(cli.waitForFinished());
+    QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QString summary = printed.takeLast();
+    QCOMPARE(tabbedRows(page->drawModel()), printed);
+    QCOMPARE(app.find<QLabel>("A标签_回测结果")->text(), summary);
+    QCOMPARE(printed.first(), QStringLiteral("2015017\t20150212\t13\t否\t4\t29"));
+
+    // Misses in red; the chart ends at the rate and the baseline of the summary.
+    QCOMPARE(page->drawModel()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), BacktestDrawModel::kMissColour);
+    QVERIFY(!page->drawModel()->index(1, 0).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(page->chart()->rateLine()->points().last(), QPointF(4, 50));
+    QCOMPARE(page->chart()->baselineLine()->points().last(), QPointF(4, 100.0 * 29 / 49));
+    QCOMPARE(tabbedRows(page->partModel()), (QStringList{"红波\t1\t0", "马\t2\t1"}));
+
+    clickAndWait(app, "A单选框_近30期");
+    QCOMPARE(page->drawModel()->rowCount(), 4);
+
+    app.questions.answer = QMessageBox::Yes;
+    app.click("A按钮_复制回测结果");
+    const QString report = QGuiApplication::clipboard()->text();
+    QVERIFY2(report.contains(QStringLiteral("回测条件：红波 马\r\n回测范围：近30期（2015017期至2015020期）\r\n") + summary),
+             qPrintable(report));
+    QCOMPARE(app.questions.asked.last(), QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
+    QVERIFY(app.readFile("备忘录.txt").contains(summary));
+
+    app.click("图形按钮1_首页");
+    QVERIFY(app.find("A按钮_回测")->isVisible());
+  }
+
+  void withoutHistoryItSaysHowToGetOne() {
+    AppFixture app;
+    BacktestPage* page = clickAndWait(app, "A按钮_回测");
+    QVERIFY(app.find<QLabel>("A标签_回测结果")->text().contains(QStringLiteral("按“更新数据”下载开奖记录，或按“导入”")));
+    QCOMPARE(page->drawModel()->rowCount(), 0);
+    app.click("A按钮_返回挑码");
+    QVERIFY(app.find("A按钮_回测")->isVisible());
+  }
+
+  // A pick is kept for the draw after the newest; once the file holds that
+  // draw (after an update or an import), the ledger marks it.
+  void theLedgerMarksAPickOnceItsDrawArrives() {
+    AppFixture app;
+    writeRecords(app, kHistory);
+    app.click("A选择框_红波");
+    BacktestPage* page = clickAndWait(app, "A按钮_保存挑码");
+    QCOMPARE(app.find<QTabWidget>("A分页_回测")->currentIndex(), 1);
+    QCOMPARE(app.find<QLabel>("A标签_回测提示")->text(), QStringLiteral("已保存第2015021期（预计20150226开奖）的挑码：32码！^_^"));
+    const TextTableModel* ledger = page->ledgerModel();
+    QCOMPARE(ledger->rowCount(), 1);
+    QCOMPARE(cell(ledger, 0, 5), QStringLiteral("未开奖"));
+
+    std::vector<const char*> arrived = kHistory;
+    arrived.push_back(kNextDraw);
+    writeRecords(app, arrived);
+    app.click("A按钮_返回挑码");
+    clickAndWait(app, "A按钮_回测");
+    // 16 is green; no regular Number is red.
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "6"}));
+    QVERIFY(app.find<QLabel>("A标签_挑码记录结果")
+                ->text()
+                .startsWith(QStringLiteral("挑码记录 1 期，已开奖 1 期：特码存活 1/1 期（100%），随机基准 65%")));
+    QFile file(app.path("挑码记录.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    QVERIFY2(written.contains(QStringLiteral("\r\n2015021,20150226,32,")) && written.endsWith(QStringLiteral(",16,中,6\r\n")),
+             qPrintable(written));
+  }
+};
+
+QTEST_MAIN(BacktestPageTest)
+#include "backtest_page_test.moc"
