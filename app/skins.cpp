@@ -29,7 +29,7 @@ constexpr const char* kTemplate = R"(
 QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1);
   border: 1px solid %2; border-radius: 3px; color: %4; padding: 2px 6px; }
 QPushButton:hover { border-color: %3; }
-QPushButton:pressed { background: %2; }
+QPushButton:pressed, QPushButton:checked { background: %2; }
 QGroupBox { border: 1px solid %2; border-radius: 4px; margin-top: 7px; color: %4; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
 QGroupBox[covering="true"] { background: %1; }

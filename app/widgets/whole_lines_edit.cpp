@@ -7,6 +7,13 @@
 
 namespace zanpo::app {
 
+// The margin below the lines is the box's own background, which is the
+// text's colour only when the box fills itself with it.
+WholeLinesEdit::WholeLinesEdit(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+}
+
 void WholeLinesEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   endOnAWholeLine();

@@ -8,7 +8,7 @@ namespace zanpo::app {
 
 class WholeLinesEdit : public QPlainTextEdit {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  explicit WholeLinesEdit(const QString& text, QWidget* parent = nullptr);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -96,6 +96,18 @@ class SkinsTest : public QObject {
     QVERIFY(look.control->grab().toImage() != unfocused);
   }
 
+  void checkedButtonsLookPressedInEveryLook_data() { addLooks({"button"}); }
+  // A button that stays on (走势图表 while the chart is shown) shows it.
+  void checkedButtonsLookPressedInEveryLook() {
+    QFETCH(int, style);
+    QFETCH(QString, kind);
+    LookWindow look(style, kind);
+    look.control->setCheckable(true);
+    const QImage off = look.control->grab().toImage();
+    look.control->setChecked(true);
+    QVERIFY(look.control->grab().toImage() != off);
+  }
+
   void ticksAndDotsShowInEveryLook_data() { addLooks({"check box", "radio button"}); }
   void ticksAndDotsShowInEveryLook() {
     QFETCH(int, style);

@@ -58,6 +58,9 @@ MemoFontDialog::MemoFontDialog(QWidget* parent)
   setWindowTitle(QStringLiteral("字体"));
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
+  // Inside this dialog: its grip and margins would stand in the middle.
+  fonts_->setSizeGripEnabled(false);
+  fonts_->layout()->setContentsMargins(0, 0, 0, 0);
   if ((sample_ = sampleOf(fonts_))) {
     sample_->setObjectName("D编辑框_字体示例");
     sample_->setText(QString::fromUtf8(kSample));
