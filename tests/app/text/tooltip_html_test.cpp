@@ -8,6 +8,20 @@
 #include "app/text/tooltip_html.h"
 #include "core/tooltips/tooltips.h"
 
+namespace {
+
+// The balloon of 红波 laid out narrower than its longest list.
+bool layOutNarrow(QTextDocument& doc) {
+  const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波", 2015);
+  if (!tip) return false;
+  doc.setHtml(zanpo::app::toolTipHtml(tip->text));
+  doc.setTextWidth(200);
+  doc.size();  // lays the document out
+  return true;
+}
+
+}  // namespace
+
 // The balloon must show the body in blue and the rule in red as Qt renders it.
 class TooltipHtmlTest : public QObject {
   Q_OBJECT
@@ -37,12 +51,8 @@ class TooltipHtmlTest : public QObject {
 
   // A balloon narrower than the longest list must not break it mid-line.
   void longListsStayOnOneLine() {
-    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波", 2015);
-    QVERIFY(tip);
     QTextDocument doc;
-    doc.setHtml(zanpo::app::toolTipHtml(tip->text));
-    doc.setTextWidth(200);
-    doc.size();  // lays the document out
+    QVERIFY(layOutNarrow(doc));
     const QTextBlock body = doc.firstBlock();
     QVERIFY(body.text().startsWith(QStringLiteral("红波：")));
     const QTextLine first = body.layout()->lineAt(0);
@@ -52,12 +62,8 @@ class TooltipHtmlTest : public QObject {
 
   // However narrow the balloon, a label keeps its value on its line.
   void theContactLineKeepsEachLabelWithItsValue() {
-    const zanpo::Tooltip* tip = zanpo::findTooltip("A选择框_红波", 2015);
-    QVERIFY(tip);
     QTextDocument doc;
-    doc.setHtml(zanpo::app::toolTipHtml(tip->text));
-    doc.setTextWidth(200);
-    doc.size();
+    QVERIFY(layOutNarrow(doc));
     const QTextBlock contact = doc.lastBlock();
     QVERIFY2(contact.text().contains(QStringLiteral("联系邮箱")), qPrintable(contact.text()));
     for (int i = 0; i < contact.layout()->lineCount(); ++i) {
