@@ -119,11 +119,12 @@ void BM_BacktestTwentyFilters(benchmark::State& state) {
 }
 BENCHMARK(BM_BacktestTwentyFilters)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-// What an update checks before it stores a server's answer: decipher, every
-// line a record line. 200000 lines is about 9 MiB, far below the 64 MiB cap.
+// What an update checks of a server's answer by itself: decipher, every line
+// a record line dated no later than tomorrow. 200000 lines is about 9 MiB,
+// far below the 64 MiB cap.
 void BM_CheckRecordAnswer(benchmark::State& state) {
   const std::string bytes = fileOf(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(zanpo::isRecordText(zanpo::recordCipher(bytes)));
+  for (auto _ : state) benchmark::DoNotOptimize(zanpo::firstFault(zanpo::recordCipher(bytes), "99991231"));
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }

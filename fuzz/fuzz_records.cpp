@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/draws_not_held.h"
 #include "core/records/record_file.h"
 #include "core/records/record_query.h"
 #include "core/records/record_row.h"
@@ -55,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zanpo::RecordLines lines = zanpo::RecordLines::fromText(std::string(text));
   const std::vector<std::string_view> expected = plainSplit(text);
   if (!std::equal(lines.begin(), lines.end(), expected.begin(), expected.end())) std::abort();
-  zanpo::isRecordText(text);
-  zanpo::endsBefore(lines, zanpo::RecordLines::fromText(std::string(query)));
+  zanpo::firstFault(text, query);
+  zanpo::drawsNotHeld(zanpo::RecordLines::fromText(std::string(query)), lines, query);
   buildEveryRow(lines);
   buildEveryRow(zanpo::readRecordFile(std::string(text)));
   for (bool next : {false, true}) {

@@ -10,7 +10,7 @@ namespace zanpo {
 bool replaceRecordFile(const QString& path, const QString& backupPath, const QByteArray& bytes) {
   bool madeBackup = false;
   if (!QFile::exists(backupPath) && QFile::exists(path)) {
-    const FileRead current = readFile(path);
+    const FileRead current = readFile(path, kMaxRecordFileBytes);
     if (current.outcome != FileRead::Outcome::Read) return false;
     if (!writeFileAtomically(backupPath, current.bytes)) return false;
     madeBackup = true;

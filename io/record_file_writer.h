@@ -11,8 +11,12 @@
 
 namespace zanpo {
 
-// False when the backup or the file could not be written; the files are then
-// as they were.
+// Far above any real history (a few hundred KiB); a longer record file is
+// unreadable, and so never copied to the backup.
+inline constexpr qint64 kMaxRecordFileBytes = 64 * 1024 * 1024;
+
+// False when the backup or the file could not be written, or the file to
+// back up could not be read; the files are then as they were.
 bool replaceRecordFile(const QString& path, const QString& backupPath, const QByteArray& bytes);
 
 // The lines, each ended by CR LF, enciphered with the raw key (see

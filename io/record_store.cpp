@@ -1,6 +1,8 @@
 #include "io/record_store.h"
 
+#include <QDate>
 #include <QFile>
+#include <algorithm>
 
 #include "io/atomic_file.h"
 #include "io/http.h"
@@ -11,7 +13,23 @@ namespace {
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
+QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The latest draw date a history may hold: tomorrow, which leaves room for
+// a server a time zone ahead of this machine.
+std::string latestDrawDate() { return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString(); }
+
+UpdateOutcome outcome(UpdateOutcome::Result result) { return {result}; }
+
 }  // namespace
+
+QString unreadableMessage(FileRead::Problem problem) {
+  using Problem = FileRead::Problem;
+  const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
+                       : problem == Problem::TooLarge      ? record_messages::kTooLarge
+                                                           : record_messages::kReadFailed;
+  return fixed(record_messages::kUnreadable).arg(fixed(reason));
+}
 
 RecordStore::RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,
                          std::function<bool()> isOnline, QObject* parent)
@@ -26,6 +44,8 @@ QString RecordStore::path() const { return directory_.file(kFileName); }
 
 QString RecordStore::backupPath() const { return directory_.file(kBackupName); }
 
+QString RecordStore::damagedPath() const { return directory_.file(kDamagedName); }
+
 bool RecordStore::exists() const { return QFile::exists(path()); }
 
 RecordRead RecordStore::read() const {
@@ -36,38 +56,78 @@ RecordRead RecordStore::read() const {
 
 void RecordStore::update() {
   if (!isOnline_()) {
-    emit updated(UpdateResult::Offline);
+    emit updated(outcome(UpdateOutcome::Result::Offline));
     return;
   }
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)), maxRecordBytes_);
-  connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
+  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
     emit checking();
-    emit updated(store(answer));
+    emit updated(store(ok, answer));
   });
 }
 
-RecordStore::UpdateResult RecordStore::store(const QByteArray& answer) const {
+UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
+  using Result = UpdateOutcome::Result;
   const qsizetype zero = answer.indexOf('\0');
   const qsizetype textLength = zero < 0 ? answer.size() : zero;
-  if (textLength == 0 || textLength == kRefusedLength) return UpdateResult::Refused;
+  if (!fetched || textLength == 0 || textLength == kRefusedLength) return outcome(Result::Refused);
   // An error page, a foreign file or good lines followed by anything else
-  // would otherwise replace good records; so would a history cut short.
-  // The deciphered copy becomes the lines compared, not copied once more.
+  // would otherwise replace good records; so would a draw from the future,
+  // which would then stand as the newest for good. The deciphered copy
+  // becomes the lines compared, not copied once more.
+  const std::string latest = latestDrawDate();
   std::string deciphered = recordCipher(std::string(view(answer)), key_);
-  if (!isRecordText(deciphered) || endsBefore(RecordLines::fromText(std::move(deciphered)), read().lines))
-    return UpdateResult::Refused;
+  UpdateOutcome checked;
+  checked.fault = firstFault(deciphered, latest);
+  if (!checked.fault.none()) {
+    checked.result = Result::NotAHistory;
+    return checked;
+  }
 
-  if (!replaceRecordFile(path(), backupPath(), answer)) return UpdateResult::WriteFailed;
-  return UpdateResult::Replaced;
+  // What the answer replaces, read by the same rules as for the grid.
+  const FileRead current = readFile(path(), maxRecordBytes_);
+  if (current.unreadable()) {
+    checked.result = Result::LocalUnreadable;
+    checked.problem = current.problem;
+    return checked;
+  }
+  const RecordLines local = readRecordFile(current.bytes.toStdString(), key_);
+  const bool noHistory =
+      !current.bytes.isEmpty() && std::none_of(local.begin(), local.end(), [&](std::string_view line) {
+        return isKeptDraw(line, latest);
+      });
+  if (noHistory) {
+    // Kept where 恢复 finds it when it can be; else beside it, so that an
+    // update may still repair the history.
+    const bool backupTaken = QFile::exists(backupPath());
+    if (backupTaken && !writeFileAtomically(damagedPath(), current.bytes)) return outcome(Result::WriteFailed);
+    checked.setAsideAs = fixed(backupTaken ? kDamagedName : kBackupName);
+  } else {
+    checked.notHeld = drawsNotHeld(local, RecordLines::fromText(std::move(deciphered)), latest);
+    if (!checked.notHeld.empty()) {
+      checked.result = Result::LosesDraws;
+      return checked;
+    }
+  }
+
+  checked.result = replaceRecordFile(path(), backupPath(), answer) ? Result::Replaced : Result::WriteFailed;
+  if (checked.result == Result::WriteFailed) checked.setAsideAs.clear();
+  return checked;
 }
 
 bool RecordStore::write(const RecordLines& lines) const {
   return writeRecordLines(path(), backupPath(), lines, key_);
 }
 
-RecordStore::RestoreResult RecordStore::restore() const {
-  if (!QFile::exists(backupPath())) return RestoreResult::NoBackup;
-  return replaceFile(backupPath(), path()) ? RestoreResult::Restored : RestoreResult::Failed;
+RecordStore::Restore RecordStore::restore() const {
+  const FileRead backup = readFile(backupPath(), maxRecordBytes_);
+  if (backup.outcome == FileRead::Outcome::Missing) return {RestoreResult::NoBackup};
+  if (backup.unreadable()) return {RestoreResult::Unreadable, backup.problem};
+  // The backup exists, so the write makes none and goes by the update's
+  // rules; only then is the backup consumed.
+  if (!replaceRecordFile(path(), backupPath(), backup.bytes)) return {RestoreResult::Failed};
+  QFile::remove(backupPath());
+  return {RestoreResult::Restored};
 }
 
 }  // namespace zanpo

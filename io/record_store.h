@@ -5,10 +5,12 @@
 #include <QString>
 #include <functional>
 
+#include "core/records/draws_not_held.h"
 #include "core/records/record_file.h"
 #include "io/online.h"
 #include "io/program_dir.h"
 #include "io/read_file.h"
+#include "io/record_file_writer.h"
 
 namespace zanpo {
 
@@ -31,7 +33,22 @@ inline constexpr const char* kUnreadable = "开奖记录文件无法读取：%1�
 inline constexpr const char* kNotARegularFile = "不是普通文件";
 inline constexpr const char* kTooLarge = "文件过大";
 inline constexpr const char* kReadFailed = "读取出错";
+// An answer that is no history, or would lose draws of this machine's.
+inline constexpr const char* kNotARecordLine = "服务器的开奖记录第 %1 行不是开奖记录，未更新！@_@";
+inline constexpr const char* kDatedAhead = "服务器的开奖记录第 %1 行的开奖日期 %2 晚于明天，未更新！@_@";
+// kServerHistory, then kLacksDraws and kDiffers as they apply, joined by
+// "，另", then kNotUpdated.
+inline constexpr const char* kServerHistory = "服务器的开奖记录";
+inline constexpr const char* kLacksDraws = "缺少本机已有的 %1 期（如第 %2 期）";
+inline constexpr const char* kDiffers = "有 %1 期与本机的号码不同（如第 %2 期）";
+inline constexpr const char* kNotUpdated = "，未更新！@_@";
+// Said after the update's own message when the file it replaced was no
+// history; %1 is the name the file is kept under.
+inline constexpr const char* kSetAside = " 原来的开奖记录文件无法解读，已保留为“%1”。";
 }  // namespace record_messages
+
+// "开奖记录文件无法读取：…" with the reason.
+QString unreadableMessage(FileRead::Problem problem);
 
 // The record file as read: its lines, or why it could not be read.
 struct RecordRead {
@@ -41,41 +58,61 @@ struct RecordRead {
   bool unreadable() const { return problem != FileRead::Problem::None; }
 };
 
+// How an update ended.
+struct UpdateOutcome {
+  enum class Result {
+    Offline,           // kOffline; files unchanged
+    Refused,           // kFetchFailed: no answer, empty, 1308 bytes or over the cap; files unchanged
+    NotAHistory,       // `fault` says what is wrong with the answer; files unchanged
+    LosesDraws,        // the answer lacks or changes local draws (`notHeld`); files unchanged
+    LocalUnreadable,   // the record file cannot be read (`problem`); files unchanged
+    WriteFailed,       // kWriteFailed; files unchanged
+    Replaced,          // the record file holds the answer; the page reloads and says
+                       // kUpdated or kLatest after comparing the last draw
+  };
+  Result result = Result::Refused;
+  HistoryFault fault;
+  DrawsNotHeld notHeld;
+  FileRead::Problem problem = FileRead::Problem::None;
+  // Replaced: the name the replaced file is kept under when it was no
+  // history (the backup, or kDamagedName when a backup was there); else empty.
+  QString setAsideAs;
+};
+
 class RecordStore : public QObject {
   Q_OBJECT
  public:
   static constexpr const char* kFileName = "开奖记录.Kiv";
   static constexpr const char* kBackupName = "开奖记录.Kiv.bak";
+  // A record file that is no history, set aside by an update when the
+  // backup is taken already.
+  static constexpr const char* kDamagedName = "开奖记录.Kiv.damaged";
   static constexpr const char* kResourcePath = "/soft/kaijiangjilu.txt";
   // An answer of exactly this many bytes (up to its first zero byte) is the
   // server's known error answer.
   static constexpr int kRefusedLength = 1308;
-  // Far above any real history (a few hundred KiB); a longer answer or
-  // record file is refused without being read further.
-  static constexpr qint64 kMaxRecordBytes = 64 * 1024 * 1024;
+  // A longer answer or record file is refused without being read further.
+  static constexpr qint64 kMaxRecordBytes = kMaxRecordFileBytes;
 
-  enum class UpdateResult {
-    Offline,      // kOffline; files unchanged
-    Refused,      // kFetchFailed: empty, 1308 bytes, failed, too long, not all record
-                  // lines, or ending before the current file; files unchanged
-    WriteFailed,  // kWriteFailed; files unchanged
-    Replaced,     // the record file holds the answer; the page reloads and says
-                  // kUpdated or kLatest after comparing the last draw
-  };
-  Q_ENUM(UpdateResult)
   enum class RestoreResult {
-    NoBackup,  // kNoBackup; files unchanged
-    Failed,    // kRestoreFailed; files unchanged
-    Restored,  // the backup is the record file now; the page says kRestoring
-               // while it reloads, then kRestored
+    NoBackup,    // kNoBackup; files unchanged
+    Unreadable,  // the backup cannot be read (`problem`); files unchanged
+    Failed,      // kRestoreFailed: the record file may not be written; files unchanged
+    Restored,    // the backup is the record file now; the page says kRestoring
+                 // while it reloads, then kRestored
   };
   Q_ENUM(RestoreResult)
+  struct Restore {
+    RestoreResult result;
+    FileRead::Problem problem = FileRead::Problem::None;
+  };
 
   RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,
               std::function<bool()> isOnline = isProbablyOnline, QObject* parent = nullptr);
 
   QString path() const;
   QString backupPath() const;
+  QString damagedPath() const;
   bool exists() const;
   // The record file read and deciphered; empty when missing. Only a regular
   // file up to the cap is read: a FIFO, a directory or a larger file is
@@ -87,20 +124,27 @@ class RecordStore : public QObject {
 
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline). A backup
-  // is made only when none exists; the file is replaced only by an answer
-  // whose every line is a record line and whose newest draw is not older
-  // than the current file's.
+  // is made only when none exists. The file is replaced only by an answer
+  // whose every line is a record line dated no later than tomorrow and which
+  // holds every draw of the current file with the same numbers, so that no
+  // update loses a draw. A current file that cannot be read is never
+  // replaced; one that reads as no history at all does not stand in the
+  // way: it is kept as the backup, or under kDamagedName when a backup is
+  // there already.
   void update();
-  RestoreResult restore() const;
+  // The backup becomes the record file, written by the rules of every write
+  // (a read-only file stays as it is, a symbolic link keeps pointing at the
+  // file written), and is consumed.
+  Restore restore() const;
   // Tests put a small cap here instead of sending 64 MiB.
   void setMaxRecordBytes(qint64 maxBytes) { maxRecordBytes_ = maxBytes; }
 
  signals:
   void checking();
-  void updated(zanpo::RecordStore::UpdateResult result);
+  void updated(const zanpo::UpdateOutcome& outcome);
 
  private:
-  UpdateResult store(const QByteArray& answer) const;
+  UpdateOutcome store(bool fetched, const QByteArray& answer) const;
 
   ProgramDir directory_;
   QString server_;

@@ -140,22 +140,22 @@ bool isRecordLine(std::string_view line) {
   return isOneOf(line.substr(38, 2), animals) && isOneOf(line.substr(line.size() - 2), elements);
 }
 
-bool isRecordText(std::string_view deciphered) {
+HistoryFault firstFault(std::string_view deciphered, std::string_view latestDate) {
   // Looked at where it lies: an answer as long as the history is not copied
-  // only to be checked.
-  if (deciphered.empty() || deciphered.find('\0') != std::string_view::npos) return false;
-  bool allRecordLines = true;
-  forEachLine(deciphered, [&](std::string_view line) { allRecordLines = allRecordLines && isRecordLine(line); });
-  return allRecordLines;
-}
-
-bool endsBefore(const RecordLines& lines, const RecordLines& than) {
-  if (lines.empty() || than.empty()) return false;
-  const auto key = [](std::string_view line) {
-    const DrawRecord draw(line);
-    return std::pair(draw.drawDate(), draw.yearIssue());
-  };
-  return key(lines.back()) < key(than.back());
+  // only to be checked. The zero byte that ends a read text is itself a
+  // fault here, wherever it stands.
+  if (deciphered.empty()) return {HistoryFault::Kind::Empty};
+  HistoryFault fault;
+  std::size_t number = 0;
+  forEachLine(deciphered, [&](std::string_view line) {
+    ++number;
+    if (!fault.none()) return;
+    if (!isRecordLine(line) || line.find('\0') != std::string_view::npos)
+      fault = {HistoryFault::Kind::NotARecordLine, number};
+    else if (const std::string_view date = DrawRecord(line).drawDate(); date > latestDate)
+      fault = {HistoryFault::Kind::DatedAhead, number, std::string(date)};
+  });
+  return fault;
 }
 
 }  // namespace zanpo

@@ -105,14 +105,19 @@ RecordLines readRecordFile(std::string fileBytes, std::string_view key = {});
 // not looked at.
 bool isRecordLine(std::string_view line);
 
-// Whether deciphered bytes are a record file and nothing else: no zero byte,
-// at least one line, and every line a record line. An error page, a foreign
-// file, bytes deciphered with the wrong key, or good lines followed by
-// anything else fail it.
-bool isRecordText(std::string_view deciphered);
+// The first thing that keeps deciphered bytes from being a history to
+// store: no text at all, a line that is no record line or holds a zero byte
+// (an error page, a foreign file, bytes deciphered with the wrong key, good
+// lines followed by anything else), or a draw dated after `latestDate`
+// ("YYYYMMDD"), which no server can know of yet.
+struct HistoryFault {
+  enum class Kind { None, Empty, NotARecordLine, DatedAhead };
+  Kind kind = Kind::None;
+  std::size_t line = 0;   // 1-based: the line at fault
+  std::string drawDate;   // DatedAhead: that line's draw date
 
-// Whether the newest draw of `lines` (its last line) is older than the newest
-// of `than`, by draw date and then year/issue.
-bool endsBefore(const RecordLines& lines, const RecordLines& than);
+  bool none() const { return kind == Kind::None; }
+};
+HistoryFault firstFault(std::string_view deciphered, std::string_view latestDate);
 
 }  // namespace zanpo

@@ -3,50 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <tuple>
 
+#include "core/records/draw_facts.h"
 #include "core/records/draw_record.h"
 #include "core/text/number_text.h"
 
 namespace zanpo {
 namespace {
 
-// year * 1000 + issue, which orders draws oldest first.
-using DrawKey = int;
-constexpr DrawKey kNoKey = -1;
-
 constexpr std::string_view kLineEnd = "\r\n";
 // The bytes of a record line that recordLineOf makes.
 constexpr std::size_t kRecordLineSize = 43;
-
-DrawKey keyOf(const ImportedDraw& draw) { return draw.year * 1000 + draw.issue; }
-
-DrawKey keyOf(std::string_view recordLine) {
-  const std::string_view id = DrawRecord(recordLine).yearIssue();
-  if (id.size() != 7 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return kNoKey;
-  return numberValue(id);
-}
-
-// What makes two versions of a draw the same.
-using DrawFacts = std::tuple<std::string, std::array<int, 6>, int>;
-
-DrawFacts factsOf(const ImportedDraw& draw) {
-  std::array<int, 6> drawn = draw.drawn;
-  std::sort(drawn.begin(), drawn.end());
-  return {draw.dateText(), drawn, draw.special};
-}
-
-DrawFacts factsOf(std::string_view recordLine) {
-  const DrawRecord record(recordLine);
-  return {std::string(record.drawDate()), record.drawnInSizeOrder(), numberValue(record.specialNumber())};
-}
 
 // The history's draws by key, for lookups: the first line of each key.
 std::vector<std::pair<DrawKey, std::size_t>> historyIndex(const RecordLines& history) {
   std::vector<std::pair<DrawKey, std::size_t>> index;
   index.reserve(history.size());
   for (std::size_t i = 0; i < history.size(); ++i)
-    if (const DrawKey key = keyOf(history[i]); key != kNoKey) index.emplace_back(key, i);
+    if (const DrawKey key = drawKeyOf(history[i]); key != kNoDrawKey) index.emplace_back(key, i);
   // A history is kept oldest first; a sort is the exception. Pairs order by
   // line within a key, so the first line of a key comes first.
   if (!std::is_sorted(index.begin(), index.end())) std::sort(index.begin(), index.end());
@@ -72,8 +46,8 @@ ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource
     }
     for (ImportedDraw draw : sources[f].table.draws) {
       draw.file = static_cast<int>(f);
-      const auto [at, added] = imported.emplace(keyOf(draw), draw);
-      if (!added && factsOf(at->second) != factsOf(draw))
+      const auto [at, added] = imported.emplace(drawKeyOf(draw), draw);
+      if (!added && drawFactsOf(at->second) != drawFactsOf(draw))
         plan.bad.push_back({draw.file, draw.line, sameDrawElsewhere(at->second, draw, sources)});
     }
   }
@@ -86,7 +60,7 @@ ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource
                                        [](const auto& entry, DrawKey k) { return entry.first < k; });
     if (held == index.end() || held->first != key) {
       plan.fresh.push_back(std::move(draw));
-    } else if (factsOf(history[held->second]) == factsOf(draw)) {
+    } else if (drawFactsOf(history[held->second]) == drawFactsOf(draw)) {
       ++plan.present;
     } else {
       plan.conflicts.push_back({held->second, std::move(draw)});
@@ -120,8 +94,8 @@ RecordLines mergedHistory(const RecordLines& history, const ImportPlan& plan, co
   auto replacing = replaced.begin();
   for (std::size_t i = 0; i < history.size(); ++i) {
     const std::string_view line = history[i];
-    if (const DrawKey key = keyOf(line); key != kNoKey)
-      for (; fresh != plan.fresh.end() && keyOf(*fresh) < key; ++fresh) add(recordLineOf(*fresh));
+    if (const DrawKey key = drawKeyOf(line); key != kNoDrawKey)
+      for (; fresh != plan.fresh.end() && drawKeyOf(*fresh) < key; ++fresh) add(recordLineOf(*fresh));
     if (replacing != replaced.end() && replacing->first == i) {
       add(recordLineOf(*replacing->second));
       ++replacing;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <optional>
+#include <random>
 
+#include "core/text/gb18030.h"
 #include "io/http.h"
 #include "io/record_store.h"
 #include "tests/io/support/failing_renames.h"
@@ -16,15 +20,36 @@
 namespace zanpo {
 namespace {
 
-using Result = RecordStore::UpdateResult;
+using Result = UpdateOutcome::Result;
 using Restore = RecordStore::RestoreResult;
 using test::Response;
 using Bytes = std::optional<QByteArray>;  // nothing: no such file
 
+// Each newer history holds the draws of the older ones.
 const QByteArray kOld = test::recordAnswer(400, "2015017");
 const QByteArray kBackup = test::recordAnswer(300, "2015016");
-const QByteArray kNew = test::recordAnswer(500, "2015018");
-const QByteArray kNewer = test::recordAnswer(600, "2015019");
+const QByteArray kNew = test::recordAnswerOfDraws(500, {"2015017", "2015018"});
+const QByteArray kNewer = test::recordAnswerOfDraws(600, {"2015017", "2015018", "2015019"});
+
+// `count` draws, one a day from 1 January 2010, of years of 150 issues,
+// after the lines before them.
+QByteArray history(int count, const std::string& before = {}) {
+  std::string text = before;
+  for (int i = 0; i < count; ++i) {
+    const QDate date = QDate(2010, 1, 1).addDays(i);
+    const std::string id = std::to_string((2010 + i / 150) * 1000 + i % 150 + 1);
+    text += *utf8ToGb18030(id + " " + date.toString("yyyyMMdd").toStdString() + " 01 12 23 34 45 06 49 羊 火\r\n");
+  }
+  return QByteArray::fromStdString(recordCipher(text));
+}
+
+// The last `count` draws of history(total).
+QByteArray newestOf(const QByteArray& enciphered, int count) {
+  const RecordLines lines = readRecordFile(enciphered.toStdString());
+  std::string text;
+  for (std::size_t i = lines.size() - std::size_t(count); i < lines.size(); ++i) text.append(lines[i]).append("\r\n");
+  return QByteArray::fromStdString(recordCipher(text));
+}
 
 class RecordStoreTest : public ::testing::Test {
  protected:
@@ -41,15 +66,18 @@ class RecordStoreTest : public ::testing::Test {
     }
   }
 
-  // Runs one update against `answer` and returns its result.
-  Result update(RecordStore& records, const Response& answer, int* checkingCount = nullptr) {
+  // Runs one update against `answer` and returns how it ended.
+  UpdateOutcome updateTo(RecordStore& records, const Response& answer, int* checkingCount = nullptr) {
     server.serve(QString::fromUtf8(RecordStore::kResourcePath), answer);
     QSignalSpy checking(&records, &RecordStore::checking);
     QSignalSpy updated(&records, &RecordStore::updated);
     records.update();
-    const Result result = test::waitFor(updated).value(0).value<Result>();
+    const UpdateOutcome outcome = test::waitFor(updated).value(0).value<UpdateOutcome>();
     if (checkingCount) *checkingCount = int(checking.size());
-    return result;
+    return outcome;
+  }
+  Result update(RecordStore& records, const Response& answer, int* checkingCount = nullptr) {
+    return updateTo(records, answer, checkingCount).result;
   }
 
   void expectFiles(const Bytes& current, const Bytes& backup) {
@@ -68,9 +96,9 @@ class RecordStoreTest : public ::testing::Test {
 };
 
 TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
-  const QByteArray length1308 = test::recordAnswer(RecordStore::kRefusedLength, "2015018");
-  const QByteArray length1309 = test::recordAnswer(RecordStore::kRefusedLength + 1, "2015018");
-  const QByteArray length1307 = test::recordAnswer(RecordStore::kRefusedLength - 1, "2015018");
+  const QByteArray length1308 = test::recordAnswerOfDraws(RecordStore::kRefusedLength, {"2015017", "2015018"});
+  const QByteArray length1309 = test::recordAnswerOfDraws(RecordStore::kRefusedLength + 1, {"2015017", "2015018"});
+  const QByteArray length1307 = test::recordAnswerOfDraws(RecordStore::kRefusedLength - 1, {"2015017", "2015018"});
   // The length counts up to the first zero byte only: what follows it does
   // not save a 1308-byte answer.
   const QByteArray length1308ThenZero = length1308 + QByteArray(1, '\0') + "more";
@@ -79,7 +107,7 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
   const auto enciphered = [](const std::string& text) { return QByteArray::fromStdString(recordCipher(text)); };
   const QByteArray thenHtml = enciphered(goodLine + test::htmlErrorPage().toStdString());
   const QByteArray thenZeros = enciphered(goodLine + std::string(300, '\0'));
-  const QByteArray sameNewest = test::recordAnswer(700, "2015018");
+  const QByteArray sameNewest = test::recordAnswerOfDraws(700, {"2015017", "2015018"});
   struct Case {
     const char* name;
     bool online;
@@ -97,15 +125,15 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
       {"1308 bytes before a zero byte refused", true, Response::ok(length1308ThenZero), kOld, {}, Result::Refused, kOld, {}},
       {"1309 bytes stored", true, Response::ok(length1309), kOld, {}, Result::Replaced, length1309, kOld},
       {"1307 bytes stored", true, Response::ok(length1307), kOld, {}, Result::Replaced, length1307, kOld},
-      {"HTML page with 200", true, Response::ok(test::htmlErrorPage()), kOld, {}, Result::Refused, kOld, {}},
+      {"HTML page with 200", true, Response::ok(test::htmlErrorPage()), kOld, {}, Result::NotAHistory, kOld, {}},
       {"HTML page with 404", true, Response::withStatus(404, test::htmlErrorPage()), kOld, {}, Result::Refused, kOld, {}},
       {"empty answer", true, Response::ok({}), kOld, kBackup, Result::Refused, kOld, kBackup},
       {"answer cut short", true, Response::cutShort(kNew), kOld, {}, Result::Refused, kOld, {}},
       {"silent server", true, Response::slow(), kOld, {}, Result::Refused, kOld, {}},
-      {"file for another key", true, Response::ok(foreign), kOld, {}, Result::Refused, kOld, {}},
-      {"good line then an HTML page", true, Response::ok(thenHtml), kOld, kBackup, Result::Refused, kOld, kBackup},
-      {"good line then zero bytes", true, Response::ok(thenZeros), kOld, {}, Result::Refused, kOld, {}},
-      {"history ending before the current file", true, Response::ok(kOld), kNew, {}, Result::Refused, kNew, {}},
+      {"file for another key", true, Response::ok(foreign), kOld, {}, Result::NotAHistory, kOld, {}},
+      {"good line then an HTML page", true, Response::ok(thenHtml), kOld, kBackup, Result::NotAHistory, kOld, kBackup},
+      {"good line then zero bytes", true, Response::ok(thenZeros), kOld, {}, Result::NotAHistory, kOld, {}},
+      {"history ending before the current file", true, Response::ok(kOld), kNew, {}, Result::LosesDraws, kNew, {}},
       {"same newest draw is stored", true, Response::ok(sameNewest), kNew, {}, Result::Replaced, sameNewest, kNew},
   };
   for (const Case& c : cases) {
@@ -187,7 +215,7 @@ TEST_F(RecordStoreTest, UpdateAndRestoreSequences) {
       if (s.action == 'u')
         EXPECT_EQ(int(update(records, Response::ok(s.answer))), s.result);
       else
-        EXPECT_EQ(int(records.restore()), s.result);
+        EXPECT_EQ(int(records.restore().result), s.result);
       expectFiles(s.currentAfter, s.backupAfter);
     }
   }
@@ -196,7 +224,7 @@ TEST_F(RecordStoreTest, UpdateAndRestoreSequences) {
 TEST_F(RecordStoreTest, FailedRestoreKeepsBothFiles) {
   place(kOld, kBackup);
   test::FailingRenames killed([](const QString&) { return true; });
-  EXPECT_EQ(store().restore(), Restore::Failed);
+  EXPECT_EQ(store().restore().result, Restore::Failed);
   expectFiles(kOld, kBackup);
 }
 
@@ -214,26 +242,173 @@ TEST_F(RecordStoreTest, ReadsWithTheConfiguredPassPhrase) {
   EXPECT_FALSE(store().read().unreadable());
 }
 
-// Whatever stands under the record file's name, the read returns at once:
-// only a regular file up to the cap is read, anything else says why not.
-TEST_F(RecordStoreTest, OnlyARegularFileUpToTheCapIsRead) {
-  const qint64 cap = kOld.size();
+// Whatever stands under the record file's name or the backup's, every path
+// that reads them returns at once: only a regular file up to the cap is
+// read, anything else says why not and changes nothing.
+TEST_F(RecordStoreTest, EveryReadOfTheFilesKeepsToRegularFilesUpToTheCap) {
+  const qint64 cap = kNewer.size();
+  const auto clear = [&] {
+    for (const QString& path : {currentPath(), backupPath()}) {
+      QFile::remove(path);
+      QDir().rmdir(path);
+    }
+  };
   for (const test::FileInTheWay& thing : test::filesInTheWay()) {
     SCOPED_TRACE(thing.name);
-    place({}, {});
+    clear();
     thing.make(currentPath(), cap);
+    test::writeBytes(backupPath(), kBackup);
     RecordStore records = store();
     records.setMaxRecordBytes(cap);
     const RecordRead read = records.read();
     EXPECT_EQ(read.problem, thing.problem);
     EXPECT_TRUE(read.lines.empty());
-    QFile::remove(currentPath());
-    QDir().rmdir(currentPath());
+    const UpdateOutcome updated = updateTo(records, Response::ok(kNew));
+    EXPECT_EQ(updated.result, Result::LocalUnreadable);
+    EXPECT_EQ(updated.problem, thing.problem);
+    EXPECT_EQ(test::readBytes(backupPath()), kBackup);
+
+    clear();
+    test::writeBytes(currentPath(), kOld);
+    thing.make(backupPath(), cap);
+    const RecordStore::Restore restored = records.restore();
+    EXPECT_EQ(restored.result, Restore::Unreadable);
+    EXPECT_EQ(restored.problem, thing.problem);
+    EXPECT_EQ(test::readBytes(currentPath()), kOld);
   }
+  clear();
   place(kOld, {});
   RecordStore records = store();
   records.setMaxRecordBytes(cap);
   EXPECT_EQ(records.read().lines, readRecordFile(kOld.toStdString()));
+}
+
+// Local file 2,000 draws, backup 500: an answer cut at the front, or one
+// that tells a draw otherwise, changes nothing and says what it lacks.
+TEST_F(RecordStoreTest, AnUpdateNeverLosesADraw) {
+  const QByteArray local = history(2000);
+  const QByteArray backup = history(500);
+  const std::string changedLine = "2010005 20100105 01 12 23 34 45 07 49 羊 火\r\n";
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    std::size_t missing, differing;
+    std::string firstMissing, firstDiffering;
+  };
+  const Case cases[] = {
+      {"only the last draw", newestOf(local, 1), 1999, 0, "2010001", ""},
+      {"the 3 newest draws", newestOf(local, 3), 1997, 0, "2010001", ""},
+      {"a draw with another Number", QByteArray::fromStdString(recordCipher(
+                                          *utf8ToGb18030(changedLine) + recordCipher(history(2001).toStdString()))),
+       0, 1, "", "2010005"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(local, backup);
+    RecordStore records = store();
+    const UpdateOutcome outcome = updateTo(records, Response::ok(c.answer));
+    EXPECT_EQ(outcome.result, Result::LosesDraws);
+    ASSERT_EQ(outcome.notHeld.missing.size(), c.missing);
+    ASSERT_EQ(outcome.notHeld.differing.size(), c.differing);
+    if (c.missing > 0) {
+      EXPECT_EQ(outcome.notHeld.missing.front(), c.firstMissing);
+    }
+    if (c.differing > 0) {
+      EXPECT_EQ(outcome.notHeld.differing.front(), c.firstDiffering);
+    }
+    expectFiles(local, backup);
+  }
+  // The same history with a draw more is stored.
+  place(local, backup);
+  RecordStore records = store();
+  EXPECT_EQ(update(records, Response::ok(history(2001))), Result::Replaced);
+  expectFiles(history(2001), backup);
+}
+
+// A record file that reads as no history at all (random bytes, a wrong key)
+// does not stand in the way of a genuine answer: it is kept as the backup,
+// or beside it when the backup is taken.
+TEST_F(RecordStoreTest, ALocalFileThatIsNoHistoryIsKeptAndReplaced) {
+  const QByteArray answer = history(2005);
+  const QString damagedPath = dir.filePath(QString::fromUtf8(RecordStore::kDamagedName));
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    QByteArray damaged(4096, '\0');
+    for (char& byte : damaged) byte = char(random());
+    for (const bool backupTaken : {false, true}) {
+      place(damaged, backupTaken ? Bytes(kBackup) : Bytes());
+      QFile::remove(damagedPath);
+      RecordStore records = store();
+      const UpdateOutcome outcome = updateTo(records, Response::ok(answer));
+      EXPECT_EQ(outcome.result, Result::Replaced);
+      EXPECT_EQ(outcome.setAsideAs,
+                QString::fromUtf8(backupTaken ? RecordStore::kDamagedName : RecordStore::kBackupName));
+      EXPECT_EQ(test::readBytes(currentPath()), answer);
+      EXPECT_EQ(test::readBytes(backupPath()), backupTaken ? kBackup : damaged);
+      EXPECT_EQ(test::readBytes(damagedPath), backupTaken ? Bytes(damaged) : Bytes());
+    }
+  }
+  // A history is no damage: nothing is set aside.
+  QFile::remove(damagedPath);
+  place(kOld, kBackup);
+  RecordStore records = store();
+  const UpdateOutcome outcome = updateTo(records, Response::ok(kNew));
+  EXPECT_EQ(outcome.result, Result::Replaced);
+  EXPECT_TRUE(outcome.setAsideAs.isEmpty());
+  expectFiles(kNew, kBackup);
+}
+
+// An answer ending in a line dated 99999999 is no history; a local file
+// that took one in before does not block genuine answers.
+TEST_F(RecordStoreTest, ADrawDatedAfterTomorrowIsNoHistory) {
+  const QByteArray genuine = history(3);
+  const std::string genuineText = recordCipher(genuine.toStdString());
+  const auto withLast = [&](const char* date) {
+    return QByteArray::fromStdString(
+        recordCipher(genuineText + *utf8ToGb18030(std::string("2010004 ") + date + " 01 12 23 34 45 06 49 羊 火\r\n")));
+  };
+  const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyyMMdd");
+  const QString dayAfter = QDate::currentDate().addDays(2).toString("yyyyMMdd");
+
+  place(genuine, {});
+  RecordStore records = store();
+  const UpdateOutcome outcome = updateTo(records, Response::ok(withLast("99999999")));
+  EXPECT_EQ(outcome.result, Result::NotAHistory);
+  EXPECT_EQ(outcome.fault.kind, HistoryFault::Kind::DatedAhead);
+  EXPECT_EQ(outcome.fault.line, 4u);
+  EXPECT_EQ(outcome.fault.drawDate, "99999999");
+  expectFiles(genuine, {});
+  EXPECT_EQ(update(records, Response::ok(withLast(dayAfter.toUtf8().constData()))), Result::NotAHistory);
+  EXPECT_EQ(update(records, Response::ok(withLast(tomorrow.toUtf8().constData()))), Result::Replaced);
+
+  place(withLast("99999999"), {});
+  EXPECT_EQ(update(records, Response::ok(history(5))), Result::Replaced);
+  expectFiles(history(5), withLast("99999999"));
+}
+
+// 恢复 writes by the rules of every write: a read-only record file stays as
+// it is with the backup, a symbolic link keeps pointing at the file that
+// now holds the backup's bytes.
+TEST_F(RecordStoreTest, RestoreKeepsTheRulesOfEveryWrite) {
+  place(kNew, kOld);
+  QFile::setPermissions(currentPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_EQ(store().restore().result, Restore::Failed);
+  EXPECT_EQ((QFileInfo(currentPath()).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)).toInt(), 0);
+  expectFiles(kNew, kOld);
+  QFile::setPermissions(currentPath(), QFile::ReadOwner | QFile::WriteOwner);
+
+  place({}, kOld);
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath("records.Kiv");
+  test::writeBytes(target, kNew);
+  QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_TRUE(QFile::link(target, currentPath()));
+  EXPECT_EQ(store().restore().result, Restore::Restored);
+  EXPECT_EQ(QFileInfo(currentPath()).symLinkTarget(), target);
+  EXPECT_EQ(test::readBytes(target), kOld);
+  EXPECT_EQ((QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther)).toInt(), 0);
+  EXPECT_FALSE(QFile::exists(backupPath()));
 }
 
 TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAfterTheBackupOfTheUpdateRule) {

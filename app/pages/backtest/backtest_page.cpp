@@ -98,6 +98,8 @@ struct BacktestPage::Outcome {
   std::optional<NumberMask> pick;
   std::optional<NextDraw> next;
   PickLedgerFile::Saved saved = PickLedgerFile::Saved::Failed;
+  // Why the record file, read for this run, could not be.
+  FileRead::Problem historyProblem = FileRead::Problem::None;
 };
 
 BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
@@ -244,7 +246,13 @@ void BacktestPage::run(Task task) {
                     [store = &store_, ledgerFile = &ledgerFile_, task = std::move(task)] {
                       Outcome outcome;
                       auto run = std::make_shared<BacktestRun>();
-                      run->lines = task.lines ? task.lines : std::make_shared<const RecordLines>(store->read().lines);
+                      if (task.lines) {
+                        run->lines = task.lines;
+                      } else {
+                        RecordRead read = store->read();
+                        outcome.historyProblem = read.problem;
+                        run->lines = std::make_shared<const RecordLines>(std::move(read.lines));
+                      }
                       run->result = backtest(*run->lines, task.plan, task.last);
                       run->plan = task.plan;
                       run->last = task.last;
@@ -269,6 +277,7 @@ void BacktestPage::show(const Outcome& outcome) {
   note_->label()->hide();
   lines_ = outcome.run->lines;
   showRun(outcome.run);
+  if (outcome.historyProblem != FileRead::Problem::None) summary_->setText(unreadableMessage(outcome.historyProblem));
   showLedger(outcome.ledger);
   if (outcome.pick) showSaved(outcome);
 }

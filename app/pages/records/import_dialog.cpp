@@ -31,7 +31,8 @@ constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 struct ImportDialog::Preview {
   std::shared_ptr<const std::vector<ImportSource>> sources;
   QStringList unreadable;  // "name：why"
-  bool historyReadable = true;
+  // Empty when the history can take the draws; else why not.
+  QString historyProblem;
   std::size_t present = 0;
   std::vector<QStringList> freshRows;
   std::vector<QStringList> conflictRows;
@@ -63,10 +64,12 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
   const RecordLines& history = read.lines;
   ImportDialog::Preview preview;
   preview.sources = sources;
-  // A history that cannot be read (a FIFO, a directory, too large) must not
-  // be replaced by the imported draws alone.
-  preview.historyReadable =
-      !read.unreadable() && (history.empty() || std::any_of(history.begin(), history.end(), isRecordLine));
+  // A history that cannot be read (a FIFO, a directory, too large) or
+  // deciphered must not be replaced by the imported draws alone.
+  if (read.unreadable())
+    preview.historyProblem = unreadableMessage(read.problem);
+  else if (!history.empty() && std::none_of(history.begin(), history.end(), isRecordLine))
+    preview.historyProblem = QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。");
   const ImportPlan plan = planImport(history, *sources);
   preview.present = plan.present;
   for (const ImportedDraw& draw : plan.fresh) {
@@ -253,7 +256,7 @@ void ImportDialog::plan(std::function<std::vector<ImportSource>(QStringList& unr
 
 void ImportDialog::showPreview(const Preview& preview) {
   sources_ = preview.sources;
-  readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyReadable;
+  readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyProblem.isEmpty();
   conflictIds_ = preview.conflictIds;
   fresh_->setRows(preview.freshRows);
   conflicts_->setRows(preview.conflictRows);
@@ -269,8 +272,7 @@ void ImportDialog::showPreview(const Preview& preview) {
                         .arg(preview.conflictRows.size())
                         .arg(preview.badRows.size()));
   QStringList notes = preview.notes;
-  if (!preview.historyReadable)
-    notes.prepend(QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。"));
+  if (!preview.historyProblem.isEmpty()) notes.prepend(preview.historyProblem);
   for (const QString& unreadable : preview.unreadable) notes.prepend(QStringLiteral("无法导入 ") + unreadable);
   if (!preview.conflictRows.empty())
     notes << QStringLiteral("冲突的期数保留现有记录，勾选“覆盖”的才用导入的号码。");

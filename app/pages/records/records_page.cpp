@@ -47,15 +47,36 @@ QGroupBox* group(const char* name, const QString& caption, const QRect& place, Q
   return placed<QGroupBox>(name, place, parent, caption);
 }
 
-QString messageOf(RecordStore::UpdateResult result) {
-  using Result = RecordStore::UpdateResult;
-  switch (result) {
+// What differs between the local history and an answer that would lose
+// some of it.
+QString lostDrawsMessage(const DrawsNotHeld& lost) {
+  const auto part = [](const char* text, const std::vector<std::string>& ids) {
+    return fixed(text).arg(ids.size()).arg(QString::fromStdString(ids.front()));
+  };
+  QStringList parts;
+  if (!lost.missing.empty()) parts << part(record_messages::kLacksDraws, lost.missing);
+  if (!lost.differing.empty()) parts << part(record_messages::kDiffers, lost.differing);
+  return fixed(record_messages::kServerHistory) + parts.join(QStringLiteral("，另")) + fixed(record_messages::kNotUpdated);
+}
+
+// The final message of an update that changed nothing.
+QString messageOf(const UpdateOutcome& outcome) {
+  using Result = UpdateOutcome::Result;
+  switch (outcome.result) {
     case Result::Offline: return fixed(record_messages::kOffline);
-    case Result::Refused: return fixed(record_messages::kFetchFailed);
     case Result::WriteFailed: return fixed(record_messages::kWriteFailed);
+    case Result::LocalUnreadable: return unreadableMessage(outcome.problem);
+    case Result::LosesDraws: return lostDrawsMessage(outcome.notHeld);
+    case Result::NotAHistory:
+      if (outcome.fault.kind == HistoryFault::Kind::NotARecordLine)
+        return fixed(record_messages::kNotARecordLine).arg(outcome.fault.line);
+      if (outcome.fault.kind == HistoryFault::Kind::DatedAhead)
+        return fixed(record_messages::kDatedAhead).arg(outcome.fault.line).arg(QString::fromStdString(outcome.fault.drawDate));
+      break;
+    case Result::Refused:
     case Result::Replaced: break;
   }
-  return fixed(record_messages::kUpdated);
+  return fixed(record_messages::kFetchFailed);
 }
 
 // How many draws a query found; with the next issues, also how many rows
@@ -64,14 +85,6 @@ QString queryMessage(std::size_t hits, int rows) {
   if (hits == 0) return QStringLiteral("没有找到符合条件的记录。");
   const QString found = QStringLiteral("查询数据成功！^_^ 共 %1 期").arg(hits);
   return std::size_t(rows) == hits ? found : found + QStringLiteral("（连同下期 %1 行）").arg(rows);
-}
-
-QString messageOf(FileRead::Problem problem) {
-  using Problem = FileRead::Problem;
-  const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
-                       : problem == Problem::TooLarge      ? record_messages::kTooLarge
-                                                           : record_messages::kReadFailed;
-  return fixed(record_messages::kUnreadable).arg(fixed(reason));
 }
 
 // Whether an update brought news, judged as the grid shows it: sized for the
@@ -282,7 +295,7 @@ void RecordsPage::readRecords(std::function<void(std::shared_ptr<const RecordLin
         if (read->unreadable()) {
           // The grid keeps what it shows; an update may still bring a good file.
           endFill();
-          showMessage(messageOf(read->problem), kShortMs);
+          showMessage(unreadableMessage(read->problem), kShortMs);
           setUpdateButtonsEnabled(true);
           return;
         }
@@ -333,14 +346,16 @@ void RecordsPage::update() {
   store_.update();
 }
 
-void RecordsPage::finishUpdate(RecordStore::UpdateResult result) {
-  if (result != RecordStore::UpdateResult::Replaced) {
-    showMessage(messageOf(result), kShortMs);
+void RecordsPage::finishUpdate(const UpdateOutcome& outcome) {
+  if (outcome.result != UpdateOutcome::Result::Replaced) {
+    showMessage(messageOf(outcome), kShortMs);
     setUpdateButtonsEnabled(true);
     return;
   }
+  const QString setAside =
+      outcome.setAsideAs.isEmpty() ? QString() : fixed(record_messages::kSetAside).arg(outcome.setAsideAs);
   beginFill();
-  readRecords([this](std::shared_ptr<const RecordLines> lines) {
+  readRecords([this, setAside](std::shared_ptr<const RecordLines> lines) {
     const bool news = hasNews(recordModel_->lines().get(), *lines);
     if (news) {
       showLines(lines);
@@ -350,15 +365,19 @@ void RecordsPage::finishUpdate(RecordStore::UpdateResult result) {
       lines_ = lines;
       endFill();
     }
-    showMessage(fixed(news ? record_messages::kUpdated : record_messages::kLatest), kShortMs);
+    showMessage(fixed(news ? record_messages::kUpdated : record_messages::kLatest) + setAside, kShortMs);
     setUpdateButtonsEnabled(true);
   });
 }
 
 void RecordsPage::restore() {
-  switch (store_.restore()) {
+  const RecordStore::Restore restored = store_.restore();
+  switch (restored.result) {
     case RecordStore::RestoreResult::NoBackup:
       showMessage(fixed(record_messages::kNoBackup), kShortMs);
+      return;
+    case RecordStore::RestoreResult::Unreadable:
+      showMessage(unreadableMessage(restored.problem), kShortMs);
       return;
     case RecordStore::RestoreResult::Failed:
       showMessage(fixed(record_messages::kRestoreFailed), kShortMs);

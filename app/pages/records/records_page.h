@@ -69,7 +69,7 @@ class RecordsPage : public QWidget {
   void endFill();
 
   void update();
-  void finishUpdate(RecordStore::UpdateResult result);
+  void finishUpdate(const UpdateOutcome& outcome);
   void restore();
   void setUpdateButtonsEnabled(bool enabled);
 

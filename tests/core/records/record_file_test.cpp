@@ -71,47 +71,47 @@ TEST(RecordText, SplitsAtCrLfOutsideDoubleByteCharacters) {
   for (const auto& c : cases) EXPECT_EQ(RecordLines::fromText(c.text), c.lines) << c.text;
 }
 
-TEST(RecordText, OnlyTextMadeOfRecordLinesIsARecordFile) {
+TEST(RecordText, TheFirstFaultNamesItsLine) {
   const std::string line = utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 火").value();
   const std::string other = utf8ToGb18030("2015019 20150210 02 13 24 35 46 07 48 马 金").value();
   const auto with = [&](std::size_t at, std::string_view bytes) { return std::string(line).replace(at, bytes.size(), bytes); };
+  using Kind = HistoryFault::Kind;
   struct Case {
     const char* name;
     std::string bytes;
-    bool isRecordFile;
+    Kind kind;
+    std::size_t line = 0;
   };
   const Case cases[] = {
-      {"one line", line + "\r\n", true},
-      {"two lines, no final line end", line + "\r\n" + other, true},
-      {"stretched where the reader skips", utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 xx 火").value(), true},
-      {"empty", "", false},
-      {"an empty line between", line + "\r\n\r\n" + other + "\r\n", false},
-      {"good line then an HTML page", line + "\r\n<html><body>404</body></html>\r\n", false},
-      {"good line then zero bytes", line + "\r\n" + std::string(40, '\0'), false},
-      {"one byte short", line.substr(0, line.size() - 1), false},
-      {"letter in the year/issue", with(3, "O"), false},
-      {"letter in the date", with(12, "O"), false},
-      {"drawn Number 00", with(17, "00"), false},
-      {"drawn Number 50", with(32, "50"), false},
-      {"special Number 50", with(35, "50"), false},
-      {"no zodiac", with(38, "xx"), false},
-      {"no element", with(41, "xx"), false},
-      {"deciphered with the wrong key", recordCipher(line + "\r\n"), false},
+      {"one line", line + "\r\n", Kind::None},
+      {"two lines, no final line end", line + "\r\n" + other, Kind::None},
+      {"stretched where the reader skips", utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 xx 火").value(), Kind::None},
+      {"dated tomorrow, the latest date allowed", with(8, "20150211"), Kind::None},
+      {"empty", "", Kind::Empty},
+      {"an empty line between", line + "\r\n\r\n" + other + "\r\n", Kind::NotARecordLine, 2},
+      {"good line then an HTML page", line + "\r\n<html><body>404</body></html>\r\n", Kind::NotARecordLine, 2},
+      {"good line then zero bytes", line + "\r\n" + std::string(40, '\0'), Kind::NotARecordLine, 2},
+      {"a zero byte where the reader skips", utf8ToGb18030("2015018 20150208 01 12 23 34 45 06 49 羊 x").value() +
+                                                 std::string(1, '\0') + utf8ToGb18030("火").value(),
+       Kind::NotARecordLine, 1},
+      {"one byte short", line.substr(0, line.size() - 1), Kind::NotARecordLine, 1},
+      {"letter in the year/issue", with(3, "O"), Kind::NotARecordLine, 1},
+      {"letter in the date", with(12, "O"), Kind::NotARecordLine, 1},
+      {"drawn Number 00", with(17, "00"), Kind::NotARecordLine, 1},
+      {"drawn Number 50", with(32, "50"), Kind::NotARecordLine, 1},
+      {"special Number 50", with(35, "50"), Kind::NotARecordLine, 1},
+      {"no zodiac", with(38, "xx"), Kind::NotARecordLine, 1},
+      {"no element", with(41, "xx"), Kind::NotARecordLine, 1},
+      {"deciphered with the wrong key", recordCipher(line + "\r\n"), Kind::NotARecordLine, 1},
+      {"a last line dated 99999999", line + "\r\n" + other.substr(0, 8) + "99999999" + other.substr(16), Kind::DatedAhead, 2},
+      {"dated the day after tomorrow", other + "\r\n" + with(8, "20150212"), Kind::DatedAhead, 2},
   };
-  for (const auto& c : cases) EXPECT_EQ(isRecordText(c.bytes), c.isRecordFile) << c.name;
-}
-
-TEST(RecordText, NewestDrawComparesByDateThenYearIssue) {
-  const RecordLines older = {"2015017 20150206 rest", "2015018 20150208 rest"};
-  const RecordLines newer = {"2015018 20150208 rest", "2015019 20150210 rest"};
-  const RecordLines sameDateLaterIssue = {"2015019 20150208 rest"};
-  EXPECT_TRUE(endsBefore(older, newer));
-  EXPECT_FALSE(endsBefore(newer, older));
-  EXPECT_FALSE(endsBefore(newer, newer));
-  EXPECT_TRUE(endsBefore(older, sameDateLaterIssue));
-  EXPECT_FALSE(endsBefore(older, {}));
-  EXPECT_FALSE(endsBefore({}, newer));
-  EXPECT_FALSE(endsBefore(older, {"x"}));  // a current file without a readable newest draw
+  for (const auto& c : cases) {
+    const HistoryFault fault = firstFault(c.bytes, "20150211");
+    EXPECT_EQ(fault.kind, c.kind) << c.name;
+    EXPECT_EQ(fault.line, c.line) << c.name;
+  }
+  EXPECT_EQ(firstFault(with(8, "99999999"), "20150211").drawDate, "99999999");
 }
 
 // A history is held once: its lines are views into the very buffer that the
@@ -138,12 +138,12 @@ TEST(RecordFile, FixtureReadsAsHistoryEndingWithItsNewestDraw) {
   std::ifstream in(ZANPO_FIXTURES "/records_2014_2015.Kiv", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(bytes.empty());
-  EXPECT_TRUE(isRecordText(recordCipher(bytes)));
+  EXPECT_TRUE(firstFault(recordCipher(bytes), "20160101").none());
   const RecordLines lines = readRecordFile(bytes);
   ASSERT_EQ(lines.size(), 313u);
   EXPECT_TRUE(lines.front().starts_with("2014001 2014"));
   EXPECT_TRUE(lines.back().starts_with("2015157 20151231"));
-  EXPECT_FALSE(isRecordText(recordCipher(bytes, recordKey("别的密钥"))));
+  EXPECT_FALSE(firstFault(recordCipher(bytes, recordKey("别的密钥")), "20160101").none());
 }
 
 }  // namespace

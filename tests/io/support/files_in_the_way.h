@@ -1,8 +1,8 @@
 #pragma once
 // What may stand under the name of a file the program reads without being a
 // file to read: a FIFO (opened for reading, it waits for a writer for ever),
-// a directory, and a file longer than the reader's cap (sparse, so that it
-// costs no disk).
+// a directory, a symbolic link to /dev/zero (which never ends), and a file
+// longer than the reader's cap (sparse, so that it costs no disk).
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -30,6 +30,8 @@ inline std::vector<FileInTheWay> filesInTheWay() {
        [=](const QString& path, qint64) { check(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0); }},
       {"a directory", FileRead::Problem::NotARegularFile,
        [=](const QString& path, qint64) { check(QDir().mkdir(path)); }},
+      {"a symbolic link to /dev/zero", FileRead::Problem::NotARegularFile,
+       [=](const QString& path, qint64) { check(QFile::link(QStringLiteral("/dev/zero"), path)); }},
       {"a file over the cap", FileRead::Problem::TooLarge,
        [=](const QString& path, qint64 cap) {
          QFile file(path);

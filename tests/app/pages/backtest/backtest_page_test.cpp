@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
+#include "tests/io/support/files_in_the_way.h"
 
 using namespace zanpo;
 using namespace zanpo::app;
@@ -127,6 +128,17 @@ class BacktestPageTest : public QObject {
     QCOMPARE(page->drawModel()->rowCount(), 0);
     app.click("A按钮_返回挑码");
     QVERIFY(app.find("A按钮_回测")->isVisible());
+  }
+
+  // A record file that cannot be read is not taken for a missing history.
+  void aFileThatCannotBeReadIsSaidSo() {
+    for (const zanpo::test::FileInTheWay& thing : zanpo::test::filesInTheWay()) {
+      AppFixture app;
+      thing.make(app.path("开奖记录.Kiv"), RecordStore::kMaxRecordBytes);
+      BacktestPage* page = clickAndWait(app, "A按钮_回测");
+      QCOMPARE(app.find<QLabel>("A标签_回测结果")->text(), unreadableMessage(thing.problem));
+      QCOMPARE(page->drawModel()->rowCount(), 0);
+    }
   }
 
   // A pick is kept for the draw after the newest; once the file holds that

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,7 +12,9 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <random>
 
+#include "app/pages/records/import_dialog.h"
 #include "app/pages/records/record_grid_model.h"
 #include "app/pages/records/records_page.h"
 #include "app/widgets/pictures.h"
@@ -268,21 +271,45 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.grid()->rowCount(), 0);
   }
 
-  // Whatever stands under the record file's name, the page says at once why
-  // it cannot read it, the grid stays empty and the window closes as usual.
+  // Whatever stands under the record file's name, every path that reads it
+  // (opening, 更新数据, 导入) says at once why it cannot, the grid stays
+  // empty and the window closes as usual; so does 恢复 for the backup's.
   void aFileThatCannotBeReadIsReportedAtOnce() {
     const std::map<FileRead::Problem, QString> messages = {
         {FileRead::Problem::NotARegularFile, QStringLiteral("开奖记录文件无法读取：不是普通文件！@_@")},
         {FileRead::Problem::TooLarge, QStringLiteral("开奖记录文件无法读取：文件过大！@_@")},
     };
     for (const zanpo::test::FileInTheWay& thing : zanpo::test::filesInTheWay()) {
+      const QString message = messages.at(thing.problem);
       auto f = std::make_unique<PageFixture>();
       thing.make(f->path("开奖记录.Kiv"), RecordStore::kMaxRecordBytes);
       f->page->open();
-      QVERIFY2(QTest::qWaitFor([&] { return f->message() == messages.at(thing.problem); }), thing.name);
+      QVERIFY2(QTest::qWaitFor([&] { return f->message() == message; }), thing.name);
       QCOMPARE(f->grid()->rowCount(), 0);
       QVERIFY(!f->window.isMinimized());
+
+      f->serve(recordFile(kHistory));
+      QVERIFY2(f->updateAndWaitFor(message.toUtf8().constData()), thing.name);
+      QVERIFY(!f->backup());
+
+      f->find<QPushButton>("G按钮_导入")->click();
+      ImportDialog* import = f->page->recordImport();
+      import->findChild<QPlainTextEdit*>(QStringLiteral("G编辑框_粘贴"))
+          ->setPlainText(QStringLiteral("2015020 2015-02-12 01 02 03 04 05 06 07\n"));
+      import->findChild<QPushButton*>(QStringLiteral("G按钮_读取粘贴"))->click();
+      auto* notes = import->findChild<QLabel*>(QStringLiteral("G标签_导入提示"));
+      QVERIFY2(QTest::qWaitFor([&] { return notes->text().contains(message); }), qPrintable(notes->text()));
+      QVERIFY(!import->findChild<QPushButton*>(QStringLiteral("G按钮_确定导入"))->isEnabled());
+      import->reject();
       QVERIFY(f->window.close());
+      f.reset();
+
+      f = std::make_unique<PageFixture>();
+      f->writeRecords(recordFile(historyUpTo(3)));
+      thing.make(f->path("开奖记录.Kiv.bak"), RecordStore::kMaxRecordBytes);
+      f->find<QPushButton>("G按钮_恢复")->click();
+      QCOMPARE(f->message(), message);
+      QCOMPARE(f->records(), recordFile(historyUpTo(3)));
       f.reset();
     }
   }
@@ -547,20 +574,32 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.grid()->rowCount(), 5);
   }
 
+  // Before each answer the file holds the draw 2015019.
   void serverAnswers_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("online");
     QTest::addColumn<QString>("finalMessage");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("1308 bytes are refused")
-        << zanpo::test::recordAnswer(1308, "2015020") << true << QString::fromUtf8(record_messages::kFetchFailed)
-        << false;
-    QTest::newRow("1309 bytes are stored")
-        << zanpo::test::recordAnswer(1309, "2015020") << true << QString::fromUtf8(record_messages::kUpdated) << true;
+    const auto answer = [](int length, std::vector<std::string> ids) { return zanpo::test::recordAnswerOfDraws(length, ids); };
+    QTest::newRow("1308 bytes are refused") << answer(1308, {"2015019", "2015020"}) << true
+                                            << QString::fromUtf8(record_messages::kFetchFailed) << false;
+    QTest::newRow("1309 bytes are stored") << answer(1309, {"2015019", "2015020"}) << true
+                                           << QString::fromUtf8(record_messages::kUpdated) << true;
     QTest::newRow("an empty answer") << QByteArray() << true << QString::fromUtf8(record_messages::kFetchFailed)
                                      << false;
     QTest::newRow("offline") << recordFile(kHistory) << false << QString::fromUtf8(record_messages::kOffline)
                              << false;
+    QTest::newRow("the local draw missing") << answer(500, {"2015020"}) << true
+                                            << QStringLiteral("服务器的开奖记录缺少本机已有的 1 期（如第 2015019 期），未更新！@_@")
+                                            << false;
+    QTest::newRow("the local draw told otherwise")
+        << recordFile({"2015019 20150208 01 12 23 34 45 06 48 羊 火", "2015020 20150210 01 12 23 34 45 06 49 羊 火"})
+        << true << QStringLiteral("服务器的开奖记录有 1 期与本机的号码不同（如第 2015019 期），未更新！@_@") << false;
+    QTest::newRow("an HTML page") << zanpo::test::htmlErrorPage() << true
+                                  << QStringLiteral("服务器的开奖记录第 1 行不是开奖记录，未更新！@_@") << false;
+    QTest::newRow("a last line dated 99999999")
+        << recordFile({"2015019 20150208 01 12 23 34 45 06 49 羊 火", "2015020 99999999 01 12 23 34 45 06 49 羊 火"})
+        << true << QStringLiteral("服务器的开奖记录第 2 行的开奖日期 99999999 晚于明天，未更新！@_@") << false;
   }
   void serverAnswers() {
     QFETCH(QByteArray, answer);
@@ -568,15 +607,32 @@ class RecordsPageTest : public QObject {
     QFETCH(QString, finalMessage);
     QFETCH(bool, stored);
     PageFixture f;
-    const QByteArray before = recordFile(historyUpTo(5));
+    const QByteArray before = zanpo::test::recordAnswer(400, "2015019");
     f.writeRecords(before);
     QVERIFY(f.openAndWait());
     f.online = online;
     f.serve(answer);
-    QVERIFY(f.updateAndWaitFor(finalMessage.toUtf8().constData()));
+    QVERIFY2(f.updateAndWaitFor(finalMessage.toUtf8().constData()), qPrintable(f.message()));
     QCOMPARE(f.records(), stored ? answer : before);
     QCOMPARE(bool(f.backup()), stored);
     QVERIFY(f.find<QPushButton>("G按钮_更新数据")->isEnabled());
+  }
+
+  // A record file that is no history (here random bytes) is set aside, and
+  // the page says where.
+  void aDamagedFileGivesWayToAnUpdateAndIsKept() {
+    PageFixture f;
+    QByteArray damaged(4096, '\0');
+    std::mt19937 random(7);
+    for (char& byte : damaged) byte = char(random());
+    f.writeRecords(damaged);
+    zanpo::test::writeBytes(f.path("开奖记录.Kiv.bak"), recordFile(historyUpTo(2)));
+    f.serve(recordFile(kHistory));
+    QVERIFY2(f.updateAndWaitFor("更新开奖记录成功！^_^ 原来的开奖记录文件无法解读，已保留为“开奖记录.Kiv.damaged”。"),
+             qPrintable(f.message()));
+    QCOMPARE(f.grid()->rowCount(), 7);
+    QCOMPARE(zanpo::test::readBytes(f.path("开奖记录.Kiv.damaged")), damaged);
+    QCOMPARE(f.backup(), recordFile(historyUpTo(2)));
   }
 
   void updatingBeforeThePageWasOpenedFillsTheGrid() {
