@@ -219,6 +219,8 @@ void MainWindow::wireUpdate() {
     selectPageIndex(kUpdatePageIndex);
     setNavigationEnabled(false);
   });
+  // Nothing is offered, so nothing is locked: the page only says why.
+  connect(update_, &UpdatePage::versionRefused, this, [this] { selectPageIndex(kUpdatePageIndex); });
   connect(update_, &UpdatePage::cancelled, this, [this] {
     setNavigationEnabled(true);
     selectPageIndex(0);

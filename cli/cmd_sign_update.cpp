@@ -9,11 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/read_whole_file.h"
 #include "core/version/update_manifest.h"
 #include "core/version/version_file.h"
 
@@ -21,7 +22,6 @@ namespace zanpo::cli {
 namespace {
 
 constexpr std::string_view kUsage = "sign-update KEY_FILE BUILD FILE... | sign-update --public-key KEY_FILE";
-constexpr std::size_t kChunk = 1 << 16;
 
 struct Keys {
   unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
@@ -29,39 +29,31 @@ struct Keys {
 };
 
 std::optional<Keys> readKeys(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char seed[crypto_sign_SEEDBYTES + 1];
-  in.read(reinterpret_cast<char*>(seed), sizeof seed);
-  if (in.gcount() != crypto_sign_SEEDBYTES || sodium_init() < 0) {
+  std::optional<std::string> seed = readWholeFile(path, err);
+  if (!seed) return std::nullopt;
+  if (seed->size() != crypto_sign_SEEDBYTES || sodium_init() < 0) {
     err << "the key file must hold exactly " << crypto_sign_SEEDBYTES << " bytes\n";
+    sodium_memzero(seed->data(), seed->size());
     return std::nullopt;
   }
   Keys keys;
-  crypto_sign_seed_keypair(keys.publicKey, keys.secretKey, seed);
-  sodium_memzero(seed, sizeof seed);
+  crypto_sign_seed_keypair(keys.publicKey, keys.secretKey, reinterpret_cast<const unsigned char*>(seed->data()));
+  sodium_memzero(seed->data(), seed->size());
   return keys;
 }
 
 // The file streamed through SHA-256, under its own name.
 std::optional<UpdateFile> digest(const std::string& path, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "cannot read " << path << "\n";
-    return std::nullopt;
-  }
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
   std::uint64_t length = 0;
-  std::string chunk(kChunk, '\0');
-  while (in.read(chunk.data(), kChunk) || in.gcount() > 0) {
-    crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk.data()),
-                              static_cast<unsigned long long>(in.gcount()));
-    length += static_cast<std::uint64_t>(in.gcount());
-  }
-  if (in.bad()) {
-    err << "cannot read " << path << "\n";
-    return std::nullopt;
-  }
+  // A regular file ends, however long; the program itself holds downloads to its own cap.
+  constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
+  const bool read = readRegularFile(path, err, kAnyLength, [&](const char* chunk, std::size_t size) {
+    crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk), size);
+    length += size;
+  });
+  if (!read) return std::nullopt;
   std::string sha256(crypto_hash_sha256_BYTES, '\0');
   crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char*>(sha256.data()));
   return UpdateFile{std::filesystem::path(path).filename().string(), length, sha256};

@@ -1,8 +1,9 @@
 #pragma once
 // Whole inputs: the record commands take a file's path, stats and encode read
-// standard input. Both are held to a stated size, and only a regular file is
-// read: a directory, a FIFO or /dev/zero is refused in one line instead of
-// blocking, running out of memory or aborting.
+// standard input, sign-update streams the files it signs. All are held to a
+// stated size, and only a regular file is read: a directory, a FIFO or
+// /dev/zero is refused in one line instead of blocking, never ending,
+// running out of memory or aborting.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,12 +23,14 @@ namespace zanpo::cli {
 inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 inline constexpr const char* kMaxInputText = "64 MiB";
 
-// nullopt after telling err, in one line, that the file cannot be read.
-inline std::optional<std::string> readWholeFile(const std::string& path, std::ostream& err,
-                                                std::size_t maxBytes = kMaxInputBytes) {
-  const auto fail = [&](const char* why) -> std::optional<std::string> {
+// Reads a regular file from start to end, handing each chunk read to
+// `take(const char* bytes, std::size_t size)`. False after telling err, in one
+// line, that the file cannot be read.
+template <typename Take>
+bool readRegularFile(const std::string& path, std::ostream& err, std::size_t maxBytes, Take take) {
+  const auto fail = [&](const char* why) {
     err << "cannot read " << shownArg(path) << ": " << why << "\n";
-    return std::nullopt;
+    return false;
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(errno == ENOENT ? "no such file" : "cannot be opened");
@@ -39,17 +42,26 @@ inline std::optional<std::string> readWholeFile(const std::string& path, std::os
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return fail("not a regular file");
   if (static_cast<unsigned long long>(status.st_size) > maxBytes)
     return fail((std::string("larger than ") + kMaxInputText).c_str());
-  std::string bytes;
+  std::size_t total = 0;
   char chunk[1 << 16];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail("read error");
-    if (got == 0) return bytes;
-    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
-      return fail((std::string("larger than ") + kMaxInputText).c_str());
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (got == 0) return true;
+    total += static_cast<std::size_t>(got);
+    if (total > maxBytes) return fail((std::string("larger than ") + kMaxInputText).c_str());
+    take(chunk, static_cast<std::size_t>(got));
   }
+}
+
+// nullopt after telling err, in one line, that the file cannot be read.
+inline std::optional<std::string> readWholeFile(const std::string& path, std::ostream& err,
+                                                std::size_t maxBytes = kMaxInputBytes) {
+  std::string bytes;
+  if (!readRegularFile(path, err, maxBytes, [&](const char* chunk, std::size_t size) { bytes.append(chunk, size); }))
+    return std::nullopt;
+  return bytes;
 }
 
 // Standard input, whole; nullopt after telling err, in one line, why not.

@@ -1,7 +1,7 @@
 // Any settings file, then one write of a section, key and value taken from
 // the input (pieces split at zero bytes). A write that succeeds reads back
 // as written, and every line of the file before it is still there in order,
-// except the one line the write replaced.
+// except the one line the write replaced; nothing else is added.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,20 +33,17 @@ QByteArray readAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The old lines, less at most one, appear in the new lines in order.
-bool keptInOrder(const QList<QByteArray>& before, const QList<QByteArray>& after) {
-  qsizetype missing = 0;
-  qsizetype j = 0;
-  for (const QByteArray& line : before) {
-    qsizetype k = j;
-    while (k < after.size() && after[k] != line) ++k;
-    if (k == after.size()) {
-      ++missing;
-      continue;
-    }
-    j = k + 1;
-  }
-  return missing <= 1;
+// The new lines are the old ones with at most one line replaced and at most
+// two put in (a new section and its key). Comparing the common start and end
+// holds with repeated lines too, where matching each old line to the next
+// equal new one can take a later copy and miss the rest.
+bool changedAtMostOneLine(const QList<QByteArray>& before, const QList<QByteArray>& after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype start = 0;
+  while (start < shorter && before[start] == after[start]) ++start;
+  qsizetype end = 0;
+  while (start + end < shorter && before[before.size() - 1 - end] == after[after.size() - 1 - end]) ++end;
+  return before.size() - start - end <= 1 && after.size() - start - end <= 2;
 }
 
 }  // namespace
@@ -77,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Blanks around a value are not kept: a read trims them.
   if (settings.read(section, key) != zanpo::fromGb18030(zanpo::toGb18030(value)->trimmed())) std::abort();
-  if (!keptInOrder(linesOf(before), linesOf(readAll(path)))) std::abort();
+  if (!changedAtMostOneLine(linesOf(before), linesOf(readAll(path)))) std::abort();
   return 0;
 }

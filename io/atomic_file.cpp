@@ -1,5 +1,6 @@
 #include "io/atomic_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -51,8 +52,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
   struct stat status {};
   const bool exists = ::stat(QFile::encodeName(*target).constData(), &status) == 0;
   if (exists && (!S_ISREG(status.st_mode) || !userMayWrite(*target, status))) return false;
-  // Beside the target, so that the rename stays within one file system.
-  QTemporaryFile temp(*target + QStringLiteral(".XXXXXX.part"));
+  // Beside the target, so that the rename stays within one file system, and
+  // under a short name of its own: the target's name with anything added
+  // could pass the longest name the file system allows.
+  QTemporaryFile temp(QFileInfo(*target).dir().filePath(QStringLiteral("zanpo-XXXXXX.part")));
   if (!temp.open()) return false;
   // A temporary file is private to its owner; the file it replaces keeps its
   // own mode, a new one gets the usual one.

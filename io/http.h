@@ -31,6 +31,8 @@ class Fetch : public QObject {
   Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* parent);
   // The HTTP status of the answer once finished; 0 when none came.
   int status() const { return status_; }
+  // Once finished: the answer was, or said it was, longer than its cap.
+  bool exceededCap() const { return tooLong_; }
  signals:
   void finished(bool ok, const QByteArray& body);
 

@@ -57,7 +57,8 @@ Updater::Updater(ProgramDir directory, QString server, QString runningExecutable
 
 void Updater::checkVersion() {
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kVersionPath)), kMaxVersionFileBytes);
-  connect(fetch, &Fetch::finished, this, [this](bool, const QByteArray& answer) {
+  connect(fetch, &Fetch::finished, this, [this, fetch](bool, const QByteArray& answer) {
+    if (fetch->exceededCap()) emit versionRefused();
     const VersionFile version = parseVersionFile(std::string_view(answer.constData(), answer.size()));
     const bool newer = isNewerBuild(version.buildDate);
     QStringList notes;

@@ -35,8 +35,10 @@ class Updater : public QObject {
   // download starts: "Zanpo.exe.XXXXXX.tmp".
   static QString downloadPattern(const QString& name) { return name + QStringLiteral(".XXXXXX.tmp"); }
   // The most each answer may hold; a longer one is a failed answer. No file
-  // may be longer than its manifest says either.
-  static constexpr qint64 kMaxVersionFileBytes = 4 * 1024;
+  // may be longer than its manifest says either. A version file is a date
+  // and the notes of a build, which may run to a few pages.
+  static constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
+  static constexpr const char* kMaxVersionFileText = "64 KiB";
   static constexpr qint64 kMaxManifestBytes = 4 * 1024;
   static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
   static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
@@ -101,6 +103,9 @@ class Updater : public QObject {
 
  signals:
   void versionChecked(bool newer, const QString& buildDate, const QStringList& notes);
+  // Just before versionChecked(false): the answer was longer than any
+  // version file can be, so whatever it offered is not looked at.
+  void versionRefused();
   // Bytes of all the files together.
   void downloadProgress(qint64 received, qint64 total);
   void downloadFinished(zanpo::Updater::DownloadResult result);

@@ -65,6 +65,7 @@ UpdatePage::UpdatePage(const ProgramDir& dir, const QString& server, const Updat
           [this](bool newer, const QString& buildDate, const QStringList& notes) {
             if (newer) offer(buildDate, notes);
           });
+  connect(&updater_, &Updater::versionRefused, this, &UpdatePage::refuseVersion);
   connect(&updater_, &Updater::downloadProgress, this, [this](qint64 received, qint64 total) {
     received_ = received;
     total_ = std::max<qint64>(total, 0);
@@ -89,6 +90,15 @@ void UpdatePage::offer(const QString& buildDate, const QStringList& notes) {
   qCInfo(lcUpdate).noquote() << "newer build" << buildDate << "offered;"
                              << (selfUpdate_ ? "download offered" : message_->text());
   emit newerBuildOffered();
+}
+
+void UpdatePage::refuseVersion() {
+  current_->setText(toQString(kBuildDate));
+  download_->hide();
+  message_->setText(QStringLiteral("服务器的版本信息超过 %1，已拒绝。@_@ 下次启动时再检查更新。")
+                        .arg(QString::fromUtf8(Updater::kMaxVersionFileText)));
+  qCInfo(lcUpdate).noquote() << message_->text();
+  emit versionRefused();
 }
 
 void UpdatePage::startDownload() {

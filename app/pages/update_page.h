@@ -53,6 +53,8 @@ class UpdatePage : public QWidget {
 
  signals:
   void newerBuildOffered();
+  // The server's version file was too long to be one; the page says so.
+  void versionRefused();
   void cancelled();
   void downloadStarted();
   void downloadFailed();
@@ -61,6 +63,7 @@ class UpdatePage : public QWidget {
 
  private:
   void offer(const QString& buildDate, const QStringList& notes);
+  void refuseVersion();
   void startDownload();
   void finishDownload(Updater::DownloadResult result);
   // The download is gone for `why`; the user may download again or cancel.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "core/version/update_manifest.h"
@@ -78,6 +81,19 @@ TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
   const std::string spaced = test::writeTemporary("web engine.so", "plugin");
   std::vector<std::string> nineFiles = {"sign-update", key, "20150301", program};
   for (int i = 1; i <= 8; ++i) nineFiles.push_back(test::writeTemporary("f" + std::to_string(i), "x"));
+  // Files that would never end or would block the read: the program or a key
+  // that is a FIFO or a link to a device.
+  const std::filesystem::path odd = std::filesystem::path(test::writeTemporary("odd", "")).parent_path() / "odd.d";
+  std::filesystem::create_directories(odd);
+  const std::string fifoProgram = (odd / "Zanpo.exe").string();
+  const std::string fifoKey = (odd / "fifo.key").string();
+  for (const std::string& fifo : {fifoProgram, fifoKey}) {
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  }
+  const std::string zeroLink = (odd / "zero.so").string();
+  std::filesystem::remove(zeroLink);
+  std::filesystem::create_symlink("/dev/zero", zeroLink);
   const std::vector<std::vector<std::string>> cases = {
       {"sign-update", shortKey, "20150301", program},
       {"sign-update", longKey, "20150301", program},
@@ -90,6 +106,11 @@ TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
       {"sign-update", key, "20150301", program, spaced},
       {"sign-update", key, "20150301", program, plugin, plugin},
       nineFiles,
+      {"sign-update", key, "20150301", program, "/dev/zero"},
+      {"sign-update", key, "20150301", program, zeroLink},
+      {"sign-update", key, "20150301", fifoProgram},
+      {"sign-update", fifoKey, "20150301", program},
+      {"sign-update", "--public-key", fifoKey},
   };
   for (const auto& args : cases) {
     const test::CliResult result = test::runCli(args);

@@ -27,6 +27,22 @@ TEST(AtomicFile, ReplacesWholeAndKeepsTheFilesPermissions) {
   EXPECT_EQ(test::namesIn(dir.path()), QStringList{QStringLiteral("file")});
 }
 
+// Names up to the longest one the file system takes (255 bytes) can be
+// written and replaced: the temporary file's name does not grow with them.
+TEST(AtomicFile, WritesNamesAsLongAsTheFileSystemTakes) {
+  for (const int bytes : {250, 255}) {
+    QTemporaryDir dir;
+    // Three bytes to a Chinese character in the file's name.
+    const QString name = QString(bytes / 3 - 1, QChar(0x8BB0)) + QString(bytes % 3 + 3, QLatin1Char('x'));
+    ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(writeFileAtomically(path, "first")) << bytes;
+    ASSERT_TRUE(writeFileAtomically(path, "second")) << bytes;
+    EXPECT_EQ(test::readBytes(path), QByteArray("second"));
+    EXPECT_EQ(test::namesIn(dir.path()), QStringList{name});
+  }
+}
+
 // A read-only file is the user saying "do not change this": the rename
 // would replace it anyway, and as root even with a writable mode.
 TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {

@@ -111,8 +111,10 @@ TEST_F(UpdaterTest, VersionCheckOffersOnlyALaterEightDigitBuild) {
   }
   serve(QString::fromUtf8(Updater::kVersionPath), Response::withStatus(404, "20150301 1.A\n"));
   QSignalSpy checked(&updater, &Updater::versionChecked);
+  QSignalSpy refused(&updater, &Updater::versionRefused);
   updater.checkVersion();
   EXPECT_FALSE(test::waitFor(checked).value(0).toBool());
+  EXPECT_EQ(refused.count(), 0);
 }
 
 // Every file of the set or none: a single file that is not what the maker
@@ -198,11 +200,17 @@ TEST_F(UpdaterTest, AManifestOfTheProgramAloneDownloadsTheProgramAlone) {
   EXPECT_EQ(downloaded(dir.path(), "Zanpo.exe"), kNewProgram);
 }
 
-// Caps: a version file too long to be one is a failed answer, and a file
-// longer than any build's is never downloaded.
+// Caps: a version file too long to be one is a refused answer, and says so;
+// the notes of a build may still run to pages. A file longer than any
+// build's is never downloaded.
 TEST_F(UpdaterTest, AnswersLongerThanTheyCanBeAreRefused) {
-  const QByteArray longNotes = "20150301 " + QByteArray(Updater::kMaxVersionFileBytes, 'n') + "\n";
-  EXPECT_FALSE(check(longNotes).value(0).toBool());
+  QSignalSpy refused(&updater, &Updater::versionRefused);
+  const QByteArray longNotes = "20150301 " + QByteArray(Updater::kMaxVersionFileBytes - 10, 'n') + "\n";
+  EXPECT_TRUE(check(longNotes).value(0).toBool());
+  EXPECT_EQ(refused.count(), 0);
+  const QByteArray tooLong = "20150301 " + QByteArray(Updater::kMaxVersionFileBytes, 'n') + "\n";
+  EXPECT_FALSE(check(tooLong).value(0).toBool());
+  EXPECT_EQ(refused.count(), 1);
 
   ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
   const int requestsBefore = server.requestCount(programPath());

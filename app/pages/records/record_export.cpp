@@ -17,6 +17,8 @@
 namespace zanpo::app {
 namespace {
 
+const QString kCsv = QStringLiteral("csv");
+const QString kPng = QStringLiteral("png");
 const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
 const QString kPngFilter = QStringLiteral("PNG 图片 (*.png)");
 
@@ -68,15 +70,25 @@ void RecordExport::exportShown(Shown shown) {
   const QString suggested = shown == Shown::Records ? QStringLiteral("开奖记录.csv")
                             : shown == Shown::Query ? QStringLiteral("查询结果.csv")
                                                     : QStringLiteral("走势图表_%1.csv").arg(chart_->choiceName());
+  // The grids are tables only; the chart is its table or its picture.
+  const QStringList suffixes = shown == Shown::Chart ? QStringList{kCsv, kPng} : QStringList{kCsv};
   const QString filters = shown == Shown::Chart ? kCsvFilter + QStringLiteral(";;") + kPngFilter : kCsvFilter;
   QString path = dialog_(page_, suggested, filters);
   if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (shown == Shown::Chart && suffix == QLatin1String("png")) {
+  QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix.isEmpty()) {
+    suffix = kCsv;
+    path += QLatin1Char('.') + kCsv;
+  }
+  // Bytes of one kind under a name that says another would open as neither.
+  if (!suffixes.contains(suffix)) {
+    emit refused(suffixes);
+    return;
+  }
+  if (suffix == kPng) {
     write(path, [picture = chart_->chartPicture()] { return pngOf(picture); });
     return;
   }
-  if (suffix.isEmpty()) path += QStringLiteral(".csv");
   switch (shown) {
     case Shown::Records:
       write(path, [lines = records_->lines(), columns = records_->columnCount()] {

@@ -5,6 +5,7 @@
 // thread; a failed write leaves nothing behind.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,9 @@ class RecordExport : public QObject {
   void writing();
   // `path` is the file chosen, written or not.
   void finished(bool written, const QString& path);
+  // The name chosen ends in a suffix that the view shown cannot be written
+  // as; nothing was written. `suffixes` are those it can ("csv", "png").
+  void refused(const QStringList& suffixes);
 
  private:
   void write(const QString& path, std::function<QByteArray()> bytes);

@@ -231,6 +231,10 @@ void RecordsPage::buildChartButtons() {
   });
   connect(export_, &RecordExport::writing, this,
           [this] { showMessage(QStringLiteral("正在导出，请稍候..."), kLongMs); });
+  connect(export_, &RecordExport::refused, this, [this](const QStringList& suffixes) {
+    showMessage(QStringLiteral("导出失败！@_@ 只能导出为 .%1 文件，请重新导出！").arg(suffixes.join(QStringLiteral(" 或 ."))),
+                kShortMs);
+  });
   connect(export_, &RecordExport::finished, this, [this](bool written, const QString& path) {
     showMessage(written ? QStringLiteral("导出成功！^_^ 已保存为 %1").arg(QFileInfo(path).fileName())
                         : QStringLiteral("导出失败！@_@ 文件未能写入，请换个位置重新导出！"),

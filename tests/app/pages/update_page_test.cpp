@@ -127,6 +127,30 @@ class UpdatePageTest : public QObject {
     QVERIFY(f.enabled("图形按钮2_统计器"));
   }
 
+  // A newer build with long notes is offered; an answer longer than any
+  // version file is refused, and the update page says so with nothing to
+  // download and the navigation free.
+  void longNotesAreOfferedAndAnAnswerTooLongIsRefusedAloud() {
+    {
+      UpdateFixture f;
+      const QByteArray longNotes = "20150301 " + QByteArray(60 * 1024, 'n') + "@2.B\n";
+      f.server.serve(Updater::kVersionPath, Response::ok(longNotes));
+      QVERIFY(f.offer());
+      QVERIFY(f.app.find<QPlainTextEdit>("Z编辑框_更新内容")->toPlainText().endsWith(QStringLiteral("2.B\n\n")));
+    }
+    UpdateFixture g;
+    g.server.serve(Updater::kVersionPath,
+                   Response::ok("20150301 " + QByteArray(Updater::kMaxVersionFileBytes, 'n') + "\n"));
+    QVERIFY(g.offer());
+    QCOMPARE(g.text("Z标签_提示"), QStringLiteral("服务器的版本信息超过 64 KiB，已拒绝。@_@ 下次启动时再检查更新。"));
+    QCOMPARE(g.text("Z标签_最新版本"), QString());
+    QVERIFY(g.app.find("Z按钮_下载更新")->isHidden());
+    QVERIFY(g.enabled("图形按钮2_统计器"));
+    g.app.click("Z按钮_取消更新");
+    QCOMPARE(g.pageIndex(), 0);
+    QCOMPARE(g.server.requestCount(Updater::kManifestPath), 0);
+  }
+
   // A server that never answers: the download runs, 0 % shown, nothing to click but Esc.
   void whileDownloadingOnlyEscOrTheWindowSystemCloses() {
     UpdateFixture f;

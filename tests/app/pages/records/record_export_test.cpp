@@ -156,6 +156,39 @@ class RecordExportTest : public QObject {
     QCOMPARE(bars, int(std::count_if(tally.counts.begin(), tally.counts.end(), [](int n) { return n > 0; })));
   }
 
+  // Only what the view can be is written, and under its own suffix: a name
+  // without one gets ".csv", a name promising another kind writes nothing.
+  void theNameSaysWhatIsWritten_data() {
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");  // empty: refused
+    QTest::addColumn<QString>("message");
+    const QString refusedCsv = QStringLiteral("导出失败！@_@ 只能导出为 .csv 文件，请重新导出！");
+    const QString refusedCsvOrPng = QStringLiteral("导出失败！@_@ 只能导出为 .csv 或 .png 文件，请重新导出！");
+    QTest::newRow("grid as png") << false << "x.png" << "" << refusedCsv;
+    QTest::newRow("grid as txt") << false << "x.txt" << "" << refusedCsv;
+    QTest::newRow("grid without suffix") << false << "x" << "x.csv" << "导出成功！^_^ 已保存为 x.csv";
+    QTest::newRow("chart as jpg") << true << "x.jpg" << "" << refusedCsvOrPng;
+    QTest::newRow("chart as PNG") << true << "x.PNG" << "x.PNG" << "导出成功！^_^ 已保存为 x.PNG";
+  }
+  void theNameSaysWhatIsWritten() {
+    QFETCH(bool, chart);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(QString, message);
+    ExportFixture f;
+    if (chart) {
+      f.app.click("G按钮_走势图表");
+      QTRY_COMPARE(f.page->trendChart()->omissionModel()->rowCount(), 49);
+    }
+    f.exportTo(name);
+    QCOMPARE(f.message(), message);
+    const QStringList names = QDir(f.out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QCOMPARE(names, written.isEmpty() ? QStringList() : QStringList{written});
+    if (written.endsWith(QStringLiteral("csv"))) QVERIFY(f.read(written).startsWith("\xEF\xBB\xBF"));
+    if (written.endsWith(QStringLiteral("PNG"))) QVERIFY(!QImage::fromData(f.read(written), "PNG").isNull());
+  }
+
   void aFailedWriteSaysSoAndLeavesNoFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("renameFails");
