@@ -19,7 +19,11 @@ QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
 // a server a time zone ahead of this machine.
 std::string latestDrawDate() { return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString(); }
 
-UpdateOutcome outcome(UpdateOutcome::Result result) { return {result}; }
+UpdateOutcome outcome(UpdateOutcome::Result result) {
+  UpdateOutcome ended;
+  ended.result = result;
+  return ended;
+}
 
 }  // namespace
 

@@ -44,7 +44,7 @@ inline constexpr const char* kDiffers = "有 %1 期与本机的号码不同（�
 inline constexpr const char* kNotUpdated = "，未更新！@_@";
 // Said after the update's own message when the file it replaced was no
 // history; %1 is the name the file is kept under.
-inline constexpr const char* kSetAside = " 原来的开奖记录文件无法解读，已保留为“%1”。";
+inline constexpr const char* kSetAside = " 原来的文件无法解读，已保留为“%1”。";
 }  // namespace record_messages
 
 // "开奖记录文件无法读取：…" with the reason.

@@ -628,7 +628,7 @@ class RecordsPageTest : public QObject {
     f.writeRecords(damaged);
     zanpo::test::writeBytes(f.path("开奖记录.Kiv.bak"), recordFile(historyUpTo(2)));
     f.serve(recordFile(kHistory));
-    QVERIFY2(f.updateAndWaitFor("更新开奖记录成功！^_^ 原来的开奖记录文件无法解读，已保留为“开奖记录.Kiv.damaged”。"),
+    QVERIFY2(f.updateAndWaitFor("更新开奖记录成功！^_^ 原来的文件无法解读，已保留为“开奖记录.Kiv.damaged”。"),
              qPrintable(f.message()));
     QCOMPARE(f.grid()->rowCount(), 7);
     QCOMPARE(zanpo::test::readBytes(f.path("开奖记录.Kiv.damaged")), damaged);
