@@ -222,6 +222,7 @@ void MainWindow::wireUpdate() {
   });
   connect(update_, &UpdatePage::downloadStarted, this, [this] { closeButton_->setEnabled(false); });
   connect(update_, &UpdatePage::downloadFailed, this, [this] { closeButton_->setEnabled(true); });
+  connect(update_, &UpdatePage::installFailed, this, [this] { selectPageIndex(kUpdatePageIndex); });
   // Queued: the window ends from the event loop, not from inside the
   // downloader's signal.
   connect(update_, &UpdatePage::downloadVerified, this, &MainWindow::endForUpdate, Qt::QueuedConnection);
@@ -368,7 +369,7 @@ bool MainWindow::mayClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (mayClose())
+  if (mayClose() && (!update_ || update_->mayEnd()))
     event->accept();
   else
     event->ignore();

@@ -1,7 +1,9 @@
 #include "io/updater.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include "core/version/version_file.h"
 #include "io/file_digest.h"
@@ -12,6 +14,35 @@ namespace zanpo {
 namespace {
 
 QString nameOf(const UpdateFile& file) { return QString::fromStdString(file.name); }
+
+// A new empty file under the pattern's name, which no other process can
+// have: another copy of the program downloading the same build into the
+// same directory writes to files of its own. Empty when none can be made.
+QString reservedName(const QString& pattern) {
+  QTemporaryFile file(pattern);
+  // Readable by all, as the files it replaces were: a temporary file is
+  // private to its owner.
+  if (!file.open() || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                           QFile::ReadGroup | QFile::ReadOther))
+    return {};
+  file.setAutoRemove(false);
+  return file.fileName();
+}
+
+bool matchesManifest(qint64 length, const QByteArray& sha256, const UpdateFile& file) {
+  return quint64(length) == file.length && sha256 == QByteArray::fromStdString(file.sha256);
+}
+
+bool isVerified(const QString& path, const UpdateFile& file) {
+  const std::optional<Digest> digest = digestOf(path);
+  return digest && matchesManifest(digest->length, digest->sha256, file);
+}
+
+// A directory, say, must not be set aside to make room for a new file.
+bool holdsNothingButAFile(const QString& place) {
+  const QFileInfo info(place);
+  return info.isFile() || !(info.exists() || info.isSymLink());
+}
 
 }  // namespace
 
@@ -37,10 +68,9 @@ void Updater::checkVersion() {
 }
 
 void Updater::download() {
-  verified_ = false;
   deleteDownloads();
   files_.clear();
-  QFile::remove(directory_.file(downloadName(QString::fromUtf8(kUpdateProgramName))));
+  QFile::remove(directory_.file(sharedDownloadName(QString::fromUtf8(kUpdateProgramName))));
   if (newBuildDate_.isEmpty()) {
     emit downloadFinished(DownloadResult::Refused);
     return;
@@ -57,8 +87,9 @@ void Updater::download() {
     files_ = manifest->files;
     totalBytes_ = 0;
     for (const UpdateFile& file : files_) {
-      QFile::remove(downloadOf(file));
+      downloads_.push_back(reservedName(directory_.file(downloadPattern(nameOf(file)))));
       totalBytes_ += qint64(file.length);
+      if (downloads_.back().isEmpty()) return finishDownload(DownloadResult::TransferFailed);
     }
     bytesBefore_ = 0;
     downloadFile(0);
@@ -80,12 +111,10 @@ std::optional<UpdateManifest> Updater::acceptedManifest(const QByteArray& answer
   return manifest;
 }
 
-QString Updater::downloadOf(const UpdateFile& file) const { return directory_.file(downloadName(nameOf(file))); }
-
 void Updater::downloadFile(std::size_t index) {
   const UpdateFile& file = files_[index];
   Download* download =
-      http_.download(resourceUrl(server_, resourcePath(nameOf(file))), downloadOf(file), qint64(file.length));
+      http_.download(resourceUrl(server_, resourcePath(nameOf(file))), downloads_[index], qint64(file.length));
   connect(download, &Download::progress, this,
           [this](qint64 received, qint64) { emit downloadProgress(bytesBefore_ + received, totalBytes_); });
   connect(download, &Download::finished, this, [this, index, download](bool complete) {
@@ -97,11 +126,10 @@ void Updater::downloadFile(std::size_t index) {
 }
 
 void Updater::verifyFile(std::size_t index) {
-  const UpdateFile& file = files_[index];
-  auto* digest = new FileDigest(downloadOf(file), this);
+  auto* digest = new FileDigest(downloads_[index], this);
   connect(digest, &FileDigest::finished, this, [this, index](bool ok, qint64 length, const QByteArray& sha256) {
     const UpdateFile& file = files_[index];
-    if (!ok || quint64(length) != file.length || sha256 != QByteArray::fromStdString(file.sha256)) {
+    if (!ok || !matchesManifest(length, sha256, file)) {
       finishDownload(DownloadResult::Refused);
       return;
     }
@@ -119,44 +147,53 @@ void Updater::finishDownload(DownloadResult result) {
   emit downloadFinished(result);
 }
 
-void Updater::deleteDownloads() const {
-  for (const UpdateFile& file : files_) QFile::remove(downloadOf(file));
+void Updater::deleteDownloads() {
+  for (const QString& download : downloads_) QFile::remove(download);
+  downloads_.clear();
+  verified_ = false;
+}
+
+bool Updater::downloadStillInstallable() {
+  bool installable = verified_;
+  for (std::size_t i = 0; i < files_.size() && installable; ++i)
+    installable = holdsNothingButAFile(placeOf(i)) && isVerified(downloads_[i], files_[i]);
+  if (!installable) deleteDownloads();
+  return installable;
+}
+
+QString Updater::placeOf(std::size_t index) const {
+  return directory_.file(index == 0 ? QString::fromStdString(updatedExecutableName(newBuildDate_.toStdString()))
+                                    : nameOf(files_[index]));
 }
 
 bool Updater::swapAtExit() {
-  const QString name = QString::fromStdString(updatedExecutableName(newBuildDate_.toStdString()));
-  if (!verified_ || name.isEmpty()) {
-    // Left by an interrupted or foreign download: never start it.
-    deleteDownloads();
-    QFile::remove(directory_.file(downloadName(QString::fromUtf8(kUpdateProgramName))));
-    return false;
-  }
-  // The new program has a name of its own; the running one is only set
-  // aside, where the directory lets it be.
-  const QString runningBackup = runningExecutable_ + QStringLiteral(".bak");
-  const bool setAside = QFile::rename(runningExecutable_, runningBackup);
-  const auto putBackRunning = [&] {
-    if (setAside) QFile::rename(runningBackup, runningExecutable_);
-  };
-  const QString program = directory_.file(name);
-  std::vector<FileReplacement> set{{downloadOf(files_[0]), program}};
-  for (std::size_t i = 1; i < files_.size(); ++i)
-    set.push_back({downloadOf(files_[i]), directory_.file(nameOf(files_[i]))});
+  // Left by an interrupted download of an earlier build: never started.
+  QFile::remove(directory_.file(sharedDownloadName(QString::fromUtf8(kUpdateProgramName))));
+  // Checked again now: a file can be changed after its download was verified.
+  if (!downloadStillInstallable()) return false;
+  std::vector<FileReplacement> set;
+  for (std::size_t i = 0; i < files_.size(); ++i) set.push_back({downloads_[i], placeOf(i)});
   FileSetSwap swap(std::move(set));
   if (!swap.apply()) {
     deleteDownloads();
-    putBackRunning();
     return false;
   }
+  downloads_.clear();
+  verified_ = false;
+  const QString program = placeOf(0);
   QFile::setPermissions(
       program, QFile::permissions(program) | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
+  // Only now that the new program is in its place is the running one set
+  // aside, where the directory lets it be.
+  const QString runningBackup = runningExecutable_ + QStringLiteral(".bak");
+  const bool setAside = QFile::rename(runningExecutable_, runningBackup);
   // The program itself, no shell: its path is the whole command line.
   if (QProcess::startDetached(program, {})) {
     QFile::remove(directory_.file(kOldBackupName));
     return true;
   }
   swap.undo();
-  putBackRunning();
+  if (setAside) QFile::rename(runningBackup, runningExecutable_);
   return false;
 }
 

@@ -27,9 +27,13 @@ class Updater : public QObject {
   static constexpr const char* kManifestPath = "/soft/Zanpo.exe.manifest";
   // Where a file of the new build is on the server: "/soft/Zanpo.exe".
   static QString resourcePath(const QString& name) { return QStringLiteral("/soft/") + name; }
-  // What a file of the new build is downloaded as, in the program
-  // directory: "Zanpo.exe.tmp".
-  static QString downloadName(const QString& name) { return name + QStringLiteral(".tmp"); }
+  // The name that earlier builds downloaded the program to, shared by every
+  // copy of the program in the directory: deleted wherever found. A
+  // download now goes to a name of its own (downloadPattern).
+  static QString sharedDownloadName(const QString& name) { return name + QStringLiteral(".tmp"); }
+  // The pattern of a download's own name, its XXXXXX made unique when the
+  // download starts: "Zanpo.exe.XXXXXX.tmp".
+  static QString downloadPattern(const QString& name) { return name + QStringLiteral(".XXXXXX.tmp"); }
   // The most each answer may hold; a longer one is a failed answer. No file
   // may be longer than its manifest says either.
   static constexpr qint64 kMaxVersionFileBytes = 4 * 1024;
@@ -41,6 +45,10 @@ class Updater : public QObject {
   // are gone and nothing will be installed.
   static constexpr const char* kDownloadFailed = "下载更新失败！@_@ 请重新下载或检查网络连接！";
   static constexpr const char* kDownloadRefused = "更新文件校验失败，已拒绝安装。@_@";
+  // What the update page shows when a verified download can no longer be
+  // installed as the program ends; the files are gone then too.
+  static constexpr const char* kInstallFailed =
+      "更新安装失败！@_@ 下载的文件已被改动或新文件名已被占用，请重新下载！";
 
   enum class DownloadResult {
     Verified,
@@ -65,21 +73,30 @@ class Updater : public QObject {
   const QString& newBuildDate() const { return newBuildDate_; }
 
   // Fetches the manifest, then downloads each file it names beside the
-  // program under its name and ".tmp", one after the other; only after a
-  // check found a newer build. `downloadFinished` fires once: Verified when
-  // the manifest is signed by the maker's key, names this product and the
-  // build that the version file offered, and every file has the manifest's
-  // length and SHA-256; otherwise every downloaded file has been deleted.
+  // program under a name of its own (downloadPattern), one after the other;
+  // only after a check found a newer build. `downloadFinished` fires once:
+  // Verified when the manifest is signed by the maker's key, names this
+  // product and the build that the version file offered, and every file has
+  // the manifest's length and SHA-256; otherwise every downloaded file has
+  // been deleted.
   void download();
 
+  bool hasVerifiedDownload() const { return verified_; }
+  // Whether this run's verified download can still be installed: each file
+  // is still what the manifest says, and nothing but a file holds any name
+  // it goes to. When not, the files are deleted and nothing will be
+  // installed.
+  bool downloadStillInstallable();
+
   // Run as the program ends, when this run downloaded and verified an
-  // update: the files it replaces get ".bak" appended (the running
-  // executable too), the new program takes the name of the new build, the
-  // other files their own names, and the new program is started. The files
-  // are replaced together or not at all: when a step fails, or the new
-  // program cannot be started, the old files are put back and the new ones
-  // deleted. Any other "Zanpo.exe.tmp" is deleted and nothing is started.
-  // True when the new program was started.
+  // update and it is still installable: the files it replaces get ".bak"
+  // appended, the new program takes the name of the new build, the other
+  // files their own names; then the running executable gets ".bak"
+  // appended, where the directory lets it, and the new program is started.
+  // The files are replaced together or not at all: when a step fails, or
+  // the new program cannot be started, the old files are put back and the
+  // new ones deleted. A shared "Zanpo.exe.tmp" is deleted and nothing is
+  // started. True when the new program was started.
   bool swapAtExit();
 
  signals:
@@ -90,11 +107,12 @@ class Updater : public QObject {
 
  private:
   std::optional<UpdateManifest> acceptedManifest(const QByteArray& answer) const;
-  QString downloadOf(const UpdateFile& file) const;
   void downloadFile(std::size_t index);
   void verifyFile(std::size_t index);
   void finishDownload(DownloadResult result);
-  void deleteDownloads() const;
+  void deleteDownloads();
+  // Where the file of the manifest at `index` is installed.
+  QString placeOf(std::size_t index) const;
 
   ProgramDir directory_;
   QString server_;
@@ -103,6 +121,8 @@ class Updater : public QObject {
   QByteArray publicKey_;
   QString newBuildDate_;
   std::vector<UpdateFile> files_;
+  // Where each of files_ is downloaded to.
+  std::vector<QString> downloads_;
   qint64 totalBytes_ = 0;
   qint64 bytesBefore_ = 0;
   bool verified_ = false;

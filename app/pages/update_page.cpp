@@ -111,17 +111,29 @@ void UpdatePage::finishDownload(Updater::DownloadResult result) {
     emit downloadVerified();
     return;
   }
-  // Bytes that arrived but were refused are no progress.
-  bar_->hide();
-  percent_->hide();
-  message_->setText(QString::fromUtf8(result == Updater::DownloadResult::Refused ? Updater::kDownloadRefused
-                                                                                 : Updater::kDownloadFailed));
-  download_->setEnabled(true);
-  cancel_->setEnabled(true);
+  showDownloadGone(result == Updater::DownloadResult::Refused ? Updater::kDownloadRefused : Updater::kDownloadFailed);
   emit downloadFailed();
 }
 
-void UpdatePage::showWaitingForClose() { message_->setText(kWaitingForClose); }
+bool UpdatePage::mayEnd() {
+  if (!updater_.hasVerifiedDownload() || updater_.downloadStillInstallable()) return true;
+  showDownloadGone(Updater::kInstallFailed);
+  emit installFailed();
+  return false;
+}
+
+void UpdatePage::showDownloadGone(const char* why) {
+  // Bytes that were refused or deleted are no progress.
+  bar_->hide();
+  percent_->hide();
+  message_->setText(QString::fromUtf8(why));
+  download_->setEnabled(true);
+  cancel_->setEnabled(true);
+}
+
+void UpdatePage::showWaitingForClose() {
+  if (updater_.hasVerifiedDownload()) message_->setText(kWaitingForClose);
+}
 
 void UpdatePage::refreshProgress() {
   // 0 until the downloader knows the total size.

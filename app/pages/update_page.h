@@ -43,6 +43,10 @@ class UpdatePage : public QWidget {
   // Run as the window ends: a download verified in this run is installed and
   // started, any other update file deleted.
   void swapAtExit();
+  // Whether the window may end: not when this run's verified download can
+  // no longer be installed (changed on disk, or its name taken); the user
+  // is told here then, the files are gone, and installFailed is emitted.
+  bool mayEnd();
   // The close that a verified download asked for was refused: the file waits
   // for the next close.
   void showWaitingForClose();
@@ -53,11 +57,14 @@ class UpdatePage : public QWidget {
   void downloadStarted();
   void downloadFailed();
   void downloadVerified();
+  void installFailed();
 
  private:
   void offer(const QString& buildDate, const QStringList& notes);
   void startDownload();
   void finishDownload(Updater::DownloadResult result);
+  // The download is gone for `why`; the user may download again or cancel.
+  void showDownloadGone(const char* why);
   void refreshProgress();
 
   Http http_;

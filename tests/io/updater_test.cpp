@@ -32,8 +32,19 @@ const Files kBoth = {{"Zanpo.exe", kNewProgram}, {kPlugin, kNewPlugin}};
 
 QString programPath() { return Updater::resourcePath(QStringLiteral("Zanpo.exe")); }
 QString pluginPath() { return Updater::resourcePath(kPluginName); }
-QString programDownload() { return Updater::downloadName(QStringLiteral("Zanpo.exe")); }
-QString pluginDownload() { return Updater::downloadName(kPluginName); }
+QString sharedDownload() { return Updater::sharedDownloadName(QStringLiteral("Zanpo.exe")); }
+
+// The downloads of the file `name` in the directory, under the names of their own.
+QStringList downloadsOf(const QString& dir, const QString& name) {
+  return QDir(dir).entryList({Updater::downloadPattern(name).replace(QStringLiteral("XXXXXX"), QStringLiteral("??????"))},
+                             QDir::Files);
+}
+// The bytes of the one download of `name`; nothing when there is none.
+std::optional<QByteArray> downloaded(const QString& dir, const QString& name) {
+  const QStringList downloads = downloadsOf(dir, name);
+  EXPECT_LE(downloads.size(), 1);
+  return downloads.isEmpty() ? std::nullopt : test::readBytes(QDir(dir).filePath(downloads[0]));
+}
 
 class UpdaterTest : public ::testing::Test {
  protected:
@@ -166,11 +177,12 @@ TEST_F(UpdaterTest, DownloadIsKeptOnlyWhenEveryFileIsWhatTheMakerSignedForTheOff
   ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::writeBytes(file(programDownload()), "left from an earlier run");
+    test::writeBytes(file(sharedDownload()), "left from an earlier run");
     EXPECT_EQ(download(c.program, c.plugin, c.manifest), c.result);
     const bool verified = c.result == Result::Verified;
-    EXPECT_EQ(test::readBytes(file(programDownload())), verified ? std::optional(kNewProgram) : std::nullopt);
-    EXPECT_EQ(test::readBytes(file(pluginDownload())), verified ? std::optional(kNewPlugin) : std::nullopt);
+    EXPECT_FALSE(QFile::exists(file(sharedDownload())));
+    EXPECT_EQ(downloaded(dir.path(), "Zanpo.exe"), verified ? std::optional(kNewProgram) : std::nullopt);
+    EXPECT_EQ(downloaded(dir.path(), kPluginName), verified ? std::optional(kNewPlugin) : std::nullopt);
   }
 }
 
@@ -182,7 +194,8 @@ TEST_F(UpdaterTest, AManifestOfTheProgramAloneDownloadsTheProgramAlone) {
                      Response::ok(maker.manifest("20150301", {{"Zanpo.exe", kNewProgram}}))),
             Updater::DownloadResult::Verified);
   EXPECT_EQ(server.requestCount(pluginPath()), pluginRequests);
-  EXPECT_EQ(test::namesIn(dir.path()), QStringList{programDownload()});
+  EXPECT_EQ(test::namesIn(dir.path()), downloadsOf(dir.path(), "Zanpo.exe"));
+  EXPECT_EQ(downloaded(dir.path(), "Zanpo.exe"), kNewProgram);
 }
 
 // Caps: a version file too long to be one is a failed answer, and a file
@@ -213,6 +226,8 @@ TEST_F(UpdaterTest, NothingIsDownloadedWithoutANewerBuild) {
 }
 
 TEST_F(UpdaterTest, SwapReplacesTheSetTogetherAndStartsOnlyWhatThisRunVerified) {
+  // What happens in the directory between the download's check and the swap.
+  enum class Meddling { None, ProgramDownloadReplaced, NewNameIsADirectory };
   struct Case {
     const char* name;
     bool leftover;         // a "Zanpo.exe.tmp" from an earlier run
@@ -220,6 +235,7 @@ TEST_F(UpdaterTest, SwapReplacesTheSetTogetherAndStartsOnlyWhatThisRunVerified) 
     QString failingPlace;  // the first rename onto this name fails
     bool started;
     QStringList namesAfter;
+    Meddling meddling = Meddling::None;
   };
   const QStringList untouched{"Zanpo", kPluginName, "Zanpo.exe.bak"};
   const Case cases[] = {
@@ -235,6 +251,10 @@ TEST_F(UpdaterTest, SwapReplacesTheSetTogetherAndStartsOnlyWhatThisRunVerified) 
        {},
        false,
        untouched},
+      {"the program's download is replaced after its check", false, kBoth, {}, false, untouched,
+       Meddling::ProgramDownloadReplaced},
+      {"the new program's name is taken by a directory", false, kBoth, {}, false, untouched,
+       Meddling::NewNameIsADirectory},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,12 +265,18 @@ TEST_F(UpdaterTest, SwapReplacesTheSetTogetherAndStartsOnlyWhatThisRunVerified) 
     test::writeBytes(caseDir.filePath(QString::fromUtf8(Updater::kOldBackupName)), "older");
     Updater caseUpdater(ProgramDir(caseDir.path()), server.address(), running, http, maker.publicKey);
     ASSERT_TRUE(check(caseUpdater, "20150301 1.A\n").value(0).toBool());
-    if (c.leftover) test::writeBytes(caseDir.filePath(programDownload()), kNewProgram);
+    if (c.leftover) test::writeBytes(caseDir.filePath(sharedDownload()), kNewProgram);
     if (!c.download.empty()) {
       const QByteArray program = c.download[0].second;
       ASSERT_EQ(download(caseUpdater, Response::ok(program), Response::ok(kNewPlugin),
                          Response::ok(maker.manifest("20150301", c.download))),
                 Updater::DownloadResult::Verified);
+    }
+    if (c.meddling == Meddling::ProgramDownloadReplaced)
+      test::writeBytes(caseDir.filePath(downloadsOf(caseDir.path(), "Zanpo.exe").value(0)),
+                       QByteArray(kNewProgram).replace("echo", "ecHo"));
+    if (c.meddling == Meddling::NewNameIsADirectory) {
+      ASSERT_TRUE(QDir(caseDir.path()).mkdir(kNewName));
     }
 
     bool started = false;
@@ -283,7 +309,29 @@ TEST_F(UpdaterTest, SwapReplacesTheSetTogetherAndStartsOnlyWhatThisRunVerified) 
     QStringList expected = c.namesAfter;
     expected.sort();
     EXPECT_EQ(test::namesIn(caseDir.path()), expected);
+    EXPECT_EQ(QFileInfo(caseDir.filePath(kNewName)).isDir(), c.meddling == Meddling::NewNameIsADirectory);
   }
+}
+
+// Two copies of the program in one directory: the second one's download of
+// the same build, cut off on the way, touches nothing of the first's.
+TEST_F(UpdaterTest, ASecondCopysDownloadLeavesTheFirstsVerifiedFilesAlone) {
+  const QString running = file(QStringLiteral("Zanpo"));
+  test::writeBytes(running, "the running program");
+  const Files program = {{"Zanpo.exe", kNewProgram}};
+  const Response manifest = Response::ok(maker.manifest("20150301", program));
+  ASSERT_TRUE(check("20150301 1.A\n").value(0).toBool());
+  ASSERT_EQ(download(Response::ok(kNewProgram), Response::ok(kNewPlugin), manifest), Updater::DownloadResult::Verified);
+
+  Updater second(ProgramDir(dir.path()), server.address(), running, http, maker.publicKey);
+  ASSERT_TRUE(check(second, "20150301 1.A\n").value(0).toBool());
+  EXPECT_EQ(download(second, Response::truncated(QByteArray(kNewProgram.size(), 'x')), Response::ok(kNewPlugin), manifest),
+            Updater::DownloadResult::TransferFailed);
+
+  ASSERT_TRUE(updater.swapAtExit());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file(QStringLiteral("started"))); }, test::kSignalWaitMs));
+  EXPECT_EQ(test::readBytes(file(kNewName)), kNewProgram);
+  EXPECT_EQ(test::readBytes(file("Zanpo.bak")), QByteArray("the running program"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -224,7 +227,7 @@ class UpdatePageTest : public QObject {
     f.app.click("Z按钮_下载更新");
     QVERIFY(QTest::qWaitFor([&] { return f.app.questions.asked.size() == 1; }, kWaitMs));
     QVERIFY(f.app.window->isVisible());
-    QVERIFY(f.files().contains(Updater::downloadName("Zanpo.exe")));
+    QCOMPARE(f.files().filter(QRegularExpression("^Zanpo\\.exe\\.\\w{6}\\.tmp$")).size(), 1);
     QCOMPARE(f.text("Z标签_提示"), QStringLiteral("新版本已经下载完成，关闭本程序时自动安装！^_^"));
     QVERIFY(f.enabled("图形按钮_关闭"));
     QVERIFY(f.enabled("图形按钮5_备忘录"));
@@ -239,12 +242,32 @@ class UpdatePageTest : public QObject {
 
   void cancelThenCloseInstallsNothing() {
     UpdateFixture f;
-    zanpo::test::writeBytes(f.app.path(Updater::downloadName("Zanpo.exe")), kNewProgram);  // left by an earlier run
+    zanpo::test::writeBytes(f.app.path(Updater::sharedDownloadName("Zanpo.exe")), kNewProgram);  // left by an earlier run
     QVERIFY(f.offer());
     f.app.click("Z按钮_取消更新");
     QVERIFY(f.app.window->close());
     f.app.window.reset();
     QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+  }
+
+  // The new program's name is taken by the time the window closes: the
+  // window stays, says so, and nothing is renamed.
+  void anUpdateThatCannotBeInstalledKeepsTheWindowOpenAndSaysWhy() {
+    UpdateFixture f;
+    QVERIFY(f.offer());
+    QVERIFY(QDir(f.app.dir.path()).mkdir(kNewName));
+    QVERIFY(f.downloadEnds());
+    QVERIFY(f.app.window->isVisible());
+    QCOMPARE(f.pageIndex(), kUpdatePageIndex);
+    QCOMPARE(f.text("Z标签_提示"), QString::fromUtf8(Updater::kInstallFailed));
+    QVERIFY(f.enabled("Z按钮_下载更新"));
+    QVERIFY(f.enabled("图形按钮_关闭"));
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+
+    QVERIFY(f.app.window->close());
+    f.app.window.reset();
+    QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));
+    QVERIFY(QFileInfo(f.app.path(kNewName)).isDir());
   }
 };
 
