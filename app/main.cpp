@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "app/bring_to_front.h"
 #include "app/chinese_font.h"
 #include "app/main_window.h"
 #include "app/qt_translation.h"
 #include "app/skins.h"
 #include "app/web_engine/web_engine_plugin.h"
 #include "io/program_dir.h"
+#include "io/single_instance.h"
 
 // The portable program keeps its files beside itself and updates itself.
 // The program of the system's package (built with ZANPO_PACKAGED) keeps
@@ -30,9 +32,16 @@ int main(int argc, char* argv[]) {
   zanpo::app::installQtTranslation(app);
   zanpo::app::useChineseSansFont(app);
   zanpo::app::useVisibleScrollBars(app);
-  zanpo::app::MainWindow window(ZANPO_PACKAGED ? zanpo::ProgramDir::ofUser() : zanpo::ProgramDir::atStart(),
-                                zanpo::app::messageBoxQuestion(),
+  const zanpo::ProgramDir dir = ZANPO_PACKAGED ? zanpo::ProgramDir::ofUser() : zanpo::ProgramDir::atStart();
+  zanpo::SingleInstance instance(dir.path());
+  if (!instance.claim()) return 0;
+  zanpo::app::MainWindow window(dir, zanpo::app::messageBoxQuestion(),
                                 zanpo::app::UpdateTrust::ofThisProgram(ZANPO_SELF_UPDATE));
+  QObject::connect(&instance, &zanpo::SingleInstance::anotherStartAsked, &window,
+                   [&window] { zanpo::app::bringToFront(window); });
   window.startUp();
-  return app.exec();
+  const int status = app.exec();
+  // Before the window ends: the update it installs starts the new program then.
+  instance.release();
+  return status;
 }

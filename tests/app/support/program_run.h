@@ -28,13 +28,29 @@ class ProgramRun {
     QVERIFY(QFile::copy(QStringLiteral(ZANPO_PROGRAM_UNDER_TEST), path("Zanpo")));
     if (plugin) writeBytes(path("libzanpo_web_engine.so"), *plugin);
     writeBytes(path("Zanpo.ini"), toGb18030(QStringLiteral("[软件设置参数]\r\n服务器=%1\r\n").arg(server)).value());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment environment = offscreen();
     environment.insert("ZANPO_TEST_UPDATE_PUBLIC_KEY", QString::fromLatin1(updateKey.toHex()));
     environment.insert("ZANPO_TEST_REMOTE", remoteName_);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(path("Zanpo"), {});
+  }
+
+  // Starts the program in the directory once more, as the file `name` (a
+  // copy of the program when there is none), with no remote control;
+  // returns its exit code once it ended by itself, or nothing.
+  std::optional<int> startAgainAs(const QString& name) {
+    if (!QFile::exists(path(name)) && !QFile::copy(path("Zanpo"), path(name))) return std::nullopt;
+    QProcess again;
+    again.setProcessEnvironment(offscreen());
+    again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    again.start(path(name), {});
+    if (!waitUntil([&] { return again.state() == QProcess::NotRunning; })) {
+      again.kill();
+      again.waitForFinished();
+      return std::nullopt;
+    }
+    return again.exitStatus() == QProcess::NormalExit ? std::optional(again.exitCode()) : std::nullopt;
   }
   ~ProgramRun() {
     if (process_.state() != QProcess::NotRunning) {
@@ -67,6 +83,13 @@ class ProgramRun {
   }
 
  private:
+  static QProcessEnvironment offscreen() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("ZANPO_TEST_REMOTE");
+    return environment;
+  }
+
   // Waits on the event loop throughout, so that the test's server keeps answering.
   QByteArray ask(const QString& request) {
     if (socket_.state() != QLocalSocket::ConnectedState && !QTest::qWaitFor(

@@ -32,7 +32,7 @@ QByteArray RemoteControl::handle(const QStringList& request) {
     QTimer::singleShot(0, &window_, &QWidget::close);
     return "ok";
   }
-  auto* control = window_.findChild<QWidget*>(request.value(1));
+  QWidget* control = request.value(1).isEmpty() ? &window_ : window_.findChild<QWidget*>(request.value(1));
   if (!control) return "!missing";
   if (verb == QLatin1String("get"))
     return control->property(request.value(2).toUtf8().constData()).toString().toUtf8().toPercentEncoding();

@@ -5,7 +5,7 @@
 //   get <objectName> <property>   -> the value, percent-encoded UTF-8
 //   click <objectName>            -> "ok"
 //   close                         -> "ok"
-// An unknown control answers "!missing". Clicks and the close run from the
+// An empty name is the window itself; an unknown control answers "!missing". Clicks and the close run from the
 // event loop, as a user's would.
 #include <QLocalServer>
 #include <QObject>
