@@ -153,7 +153,10 @@ void MainWindow::buildOtherPages() {
   attributes_ = new AttributesPage(lotteryYear_.year(), pages_);
   prediction_ = new PredictionPage(settingsFile, openedWebPages_, pages_);
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
-  memo_ = new MemoPage(settingsFile, MemoFile(dir_), pages_);
+  memo_ = new MemoPage(
+      settingsFile, MemoFile(dir_),
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
+      pages_);
   records_ = new RecordsPage(dir_, pages_);
   // Built right after the settings load, before any input: the box still
   // holds the loaded value, which fixes the column count for the run.

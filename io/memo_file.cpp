@@ -3,12 +3,15 @@
 #include <QFileInfo>
 
 #include "io/atomic_file.h"
+#include "io/file_lock.h"
 #include "io/gb18030_qt.h"
 
 namespace zanpo {
 namespace {
 
 const QByteArray kUtf8ByteOrderMark("\xEF\xBB\xBF");
+// Another copy's save of a large memo holds the lock while it writes.
+constexpr int kLockWaitMs = 60000;
 
 }  // namespace
 
@@ -23,6 +26,9 @@ QString MemoFile::backupPath(const LocalDateTime& moment) const {
 }
 
 MemoFile::Loaded MemoFile::load() {
+  // Locked, so that the stamp is that of the bytes read.
+  const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
+  known_ = stampOf(path());
   const FileRead file = readFile(directory_.fileToRead(kFileName));
   unreadable_ = file.unreadable();
   if (file.outcome != FileRead::Outcome::Read) return {file.outcome, {}};
@@ -53,10 +59,13 @@ bool MemoFile::copyOriginal() {
   return true;
 }
 
-MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDateTime& now) {
+MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDateTime& now, bool replaceChanged) {
   if (unreadable_) return Saved::RefusedUnreadable;
   const std::optional<QByteArray> bytes = toGb18030(text);
   if (!bytes) return Saved::Failed;
+  const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
+  if (!lock.locked()) return Saved::Failed;
+  if (!replaceChanged && stampOf(path()) != known_) return Saved::RefusedChangedOnDisk;
   const bool keptNow = keepOriginal_;
   if (keepOriginal_) {
     if (!copyOriginal()) return Saved::Failed;
@@ -71,6 +80,7 @@ MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDate
       writeFileAtomically(backupFile, current.bytes);
   }
   if (!writeFileAtomically(path(), *bytes)) return Saved::Failed;
+  known_ = stampOf(path());
   return keptNow && !originalPath_.isEmpty() ? Saved::WrittenOriginalKept : Saved::Written;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The memo file "备忘录.txt": loaded once at start, saved whole, with an
 // optional dated backup of the previous file. A file that could not be read
-// is never replaced, and one whose bytes the memo would not write back the
-// same is copied aside once before the first save.
+// is never replaced, one whose bytes the memo would not write back the same
+// is copied aside once before the first save, and one that changed on disk
+// since it was loaded or saved is replaced only when the save says so.
 #include <QString>
 
 #include "core/text/date_time_text.h"
+#include "io/file_stamp.h"
 #include "io/program_dir.h"
 #include "io/read_file.h"
 
@@ -32,13 +34,17 @@ class MemoFile {
   // text that the editor showing it would change.
   void keepOriginal() { keepOriginal_ = true; }
 
-  enum class Saved { Written, WrittenOriginalKept, Failed, RefusedUnreadable };
+  enum class Saved { Written, WrittenOriginalKept, Failed, RefusedUnreadable, RefusedChangedOnDisk };
   // Writes `text` (as GB18030, nothing added) in place of the memo file. With
   // `backup`, the file as it was is first kept as
   // "备忘录(<date-time text of now>--备份).txt"; when there is no file yet or a
   // backup of that second exists already, no backup is made and the save goes
-  // on. On Failed and RefusedUnreadable the previous file is untouched.
-  Saved save(const QString& text, bool backup, const LocalDateTime& now);
+  // on. The whole save runs under the lock "备忘录.txt.lock", which the load
+  // takes too. A file that changed since it was loaded or last saved (another
+  // copy of the program saved it, say) is replaced only with
+  // `replaceChanged`. On Failed and the refusals the previous file is
+  // untouched.
+  Saved save(const QString& text, bool backup, const LocalDateTime& now, bool replaceChanged = false);
 
   QString path() const;
   QString backupPath(const LocalDateTime& moment) const;
@@ -50,6 +56,8 @@ class MemoFile {
   bool copyOriginal();
 
   ProgramDir directory_;
+  // The file as this memo last loaded or saved it.
+  FileStamp known_;
   bool unreadable_ = false;
   bool keepOriginal_ = false;
   QString originalPath_;

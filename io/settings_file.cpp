@@ -8,6 +8,7 @@
 #include "core/site.h"
 #include "core/text/gb18030.h"
 #include "io/atomic_file.h"
+#include "io/file_lock.h"
 #include "io/gb18030_qt.h"
 #include "io/read_file.h"
 #include "io/utf8_view.h"
@@ -24,6 +25,8 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 // A settings file is a few KiB; anything far larger is not one of ours.
 constexpr qint64 kMaxSettingsBytes = 16 << 20;
+// Another copy's write holds the lock for the moment of one key's write.
+constexpr int kLockWaitMs = 5000;
 
 // The file as lines without their line ends (LF or CR LF).
 struct SettingsLines {
@@ -156,6 +159,10 @@ bool SettingsFile::write(const QString& section, const QString& key, const QStri
   if (!sectionBytes || !keyBytes || !valueBytes || !isFindableName(*sectionBytes, true) ||
       !isFindableName(*keyBytes, false) || holdsLineBreak(*valueBytes))
     return false;
+  // Read and written under the lock, so that a key that another copy of
+  // the program writes meanwhile is not lost with the file it read.
+  const FileLockHolder lock(FileLock::besideFile(path_), QDeadlineTimer(kLockWaitMs));
+  if (!lock.locked()) return false;
   // Rewriting a file we could not read would keep only this one key.
   std::optional<SettingsLines> file = readLines(readPath());
   if (!file) return false;

@@ -38,10 +38,13 @@ class SettingsFile {
 
   // Each write replaces the value in place, or adds the key at the end of its
   // section, or the section at the end of the file (creating the file), and
-  // reaches the disk whole or not at all. False when it could not be written,
-  // when a name or value holds a line break (it would split the line), or
-  // when a name could not be found again (empty, blanks around it, "]" in a
-  // section name, "=" in a key or a key that starts like a section header).
+  // reaches the disk whole or not at all. The file is read and written under
+  // the lock "Zanpo.ini.lock", so that writers in other copies of the
+  // program change only their own keys. False when it could not be written
+  // (nor the lock had within a few seconds), when a name or value holds a
+  // line break (it would split the line), or when a name could not be found
+  // again (empty, blanks around it, "]" in a section name, "=" in a key or a
+  // key that starts like a section header).
   bool write(const QString& section, const QString& key, const QString& value) const;
   bool writeBool(const QString& section, const QString& key, bool value) const;
   bool writeNumber(const QString& section, const QString& key, int value) const;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 #include "core/text/gb18030.h"
 #include "io/gb18030_qt.h"
@@ -203,6 +204,50 @@ TEST_F(MemoFileTest, TheInstalledMemoIsReadUntilTheUsersOwnExists) {
   EXPECT_EQ(readBytes(QDir(installed.path()).filePath(QString::fromUtf8(MemoFile::kFileName))), gb("安装目录"));
   MemoFile again{ProgramDir(dir.path(), installed.path())};
   EXPECT_EQ(again.load().text, QString::fromUtf8("新"));
+}
+
+// Two copies of the program with the same memo: a save never silently
+// replaces what the file came to hold after this memo loaded or last saved
+// it; with the caller's word it does.
+TEST_F(MemoFileTest, AFileChangedOnDiskSinceItWasLoadedIsReplacedOnlyWhenTheSaveSaysSo) {
+  struct Case {
+    const char* name;
+    std::optional<QByteArray> before;  // the file when both load; none: absent
+    std::function<void(const QString& path)> meddle;
+  };
+  const auto otherCopySaves = [](const QString& path) {
+    MemoFile other{ProgramDir(QFileInfo(path).path())};
+    other.load();
+    ASSERT_EQ(other.save(QString::fromUtf8("另一个窗口的"), false, kMoment), MemoFile::Saved::Written);
+  };
+  const Case cases[] = {
+      {"another copy saved it", gb("原来"), otherCopySaves},
+      {"another copy made it", std::nullopt, otherCopySaves},
+      {"an editor wrote it in place", gb("原来"),
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::Append));
+         file.write(gb("，又加"));
+       }},
+      {"it was deleted", gb("原来"), [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir caseDir;
+    MemoFile file{ProgramDir(caseDir.path())};
+    if (c.before) writeBytes(file.path(), *c.before);
+    file.load();
+    c.meddle(file.path());
+    const std::optional<QByteArray> meddled = readBytes(file.path());
+    EXPECT_EQ(file.save(QString::fromUtf8("本窗口的"), false, kMoment), MemoFile::Saved::RefusedChangedOnDisk);
+    EXPECT_EQ(readBytes(file.path()), meddled);
+    EXPECT_EQ(file.save(QString::fromUtf8("本窗口的"), true, kLater, true), MemoFile::Saved::Written);
+    EXPECT_EQ(readBytes(file.path()), gb("本窗口的"));
+    // Its own save is what it knows the file as now.
+    EXPECT_EQ(file.save(QString::fromUtf8("本窗口的再"), false, kLater), MemoFile::Saved::Written);
+    EXPECT_EQ(readBytes(file.path()), gb("本窗口的再"));
+    EXPECT_FALSE(QFile::exists(file.path() + ".lock"));
+  }
 }
 
 }  // namespace

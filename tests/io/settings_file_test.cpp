@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <thread>
 
 #include "io/gb18030_qt.h"
 #include "io/read_file.h"
@@ -130,6 +131,23 @@ TEST_F(SettingsFileTest, RestoreDefaultsWritesTheSixKeysInOrderAndKeepsOthers) {
                                 "[软件设置参数]\r\n风格=蓝色\r\n置顶=真\r\n排列=号码\r\n显示=假\r\n"
                                 "[开奖记录参数]\r\n开奖记录显示详细项目=假\r\n"
                                 "[统计器]\r\n统计时过滤括号内容=真\r\n"));
+}
+
+// Two writers at once, as two copies of the program would be: each reads
+// the file and writes it back with its key, and no key of the other is lost.
+TEST_F(SettingsFileTest, TwoWritersAtOnceKeepEachOthersKeys) {
+  constexpr int kKeysEach = 40;
+  const auto writeKeys = [this](const QString& section) {
+    const SettingsFile own(path);
+    for (int k = 0; k < kKeysEach; ++k) EXPECT_TRUE(own.writeNumber(section, QStringLiteral("键%1").arg(k), k));
+  };
+  std::thread first(writeKeys, q("甲"));
+  std::thread second(writeKeys, q("乙"));
+  first.join();
+  second.join();
+  for (const char* section : {"甲", "乙"})
+    for (int k = 0; k < kKeysEach; ++k) EXPECT_EQ(settings.readNumber(q(section), QStringLiteral("键%1").arg(k)), k);
+  EXPECT_EQ(test::namesIn(dir.path()), QStringList{q(SettingsFile::kFileName)}) << "no lock file is left";
 }
 
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndLeavesThePreviousFile) {

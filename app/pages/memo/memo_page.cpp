@@ -22,6 +22,8 @@ namespace zanpo::app {
 namespace {
 
 const QString kUnreadable = QStringLiteral("读取备忘录失败！@_@ 请检查文件。");
+const QString kChangedOnDisk =
+    QStringLiteral("备忘录文件在本程序读取后已被其他程序修改，是否用本窗口的内容覆盖它？");
 
 // Monospaced with a Chinese character exactly two columns wide, so that the
 // copied reports line up; the settings may name another.
@@ -42,8 +44,8 @@ constexpr FontFlag kFontFlags[] = {
 
 }  // namespace
 
-MemoPage::MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent)
-    : QWidget(parent), settings_(std::move(settings)), memo_(std::move(memo)) {
+MemoPage::MemoPage(SettingsFile settings, MemoFile memo, Question question, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)), memo_(std::move(memo)), question_(std::move(question)) {
   editor_ = new QPlainTextEdit(this);
   editor_->setObjectName("D编辑框");
   editor_->setGeometry(10, 10, 770, 480);
@@ -166,15 +168,22 @@ void MemoPage::appendText(const QString& text) {
   editor_->ensureCursorVisible();
 }
 
-bool MemoPage::save() {
-  if (busy_) return false;
+MemoFile::Saved MemoPage::saveOnWorker(bool replaceChanged) {
   // The text is taken from the document on the worker too: user input waits
   // while it runs, so nothing changes the document, and painting only reads it.
-  const MemoFile::Saved saved =
-      whileBusy(QStringLiteral("正在保存备忘录，请稍候……"),
-                [this, document = editor_->document(), backup = autoBackup_->isChecked(), now = localNow()] {
-                  return memo_.save(toFileText(document->toPlainText()), backup, now);
-                });
+  return whileBusy(QStringLiteral("正在保存备忘录，请稍候……"), [this, document = editor_->document(),
+                                                                backup = autoBackup_->isChecked(), now = localNow(),
+                                                                replaceChanged] {
+    return memo_.save(toFileText(document->toPlainText()), backup, now, replaceChanged);
+  });
+}
+
+bool MemoPage::save() {
+  if (busy_) return false;
+  MemoFile::Saved saved = saveOnWorker(false);
+  if (saved == MemoFile::Saved::RefusedChangedOnDisk &&
+      question_(this, kChangedOnDisk, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    saved = saveOnWorker(true);
   switch (saved) {
     case MemoFile::Saved::Written:
       note_->show(QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
@@ -185,6 +194,9 @@ bool MemoPage::save() {
       return true;
     case MemoFile::Saved::RefusedUnreadable:
       note_->show(kUnreadable);
+      return false;
+    case MemoFile::Saved::RefusedChangedOnDisk:
+      note_->show(QStringLiteral("备忘录未保存：文件已被其他程序修改。"));
       return false;
     case MemoFile::Saved::Failed:
       break;

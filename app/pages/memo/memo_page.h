@@ -4,6 +4,7 @@
 // picking page.
 #include <QWidget>
 
+#include "app/question.h"
 #include "io/memo_file.h"
 #include "io/settings_file.h"
 
@@ -19,13 +20,16 @@ class StatusNote;
 class MemoPage : public QWidget {
   Q_OBJECT
  public:
-  MemoPage(SettingsFile settings, MemoFile memo, QWidget* parent);
+  // `question` asks before a file that changed on disk is replaced.
+  MemoPage(SettingsFile settings, MemoFile memo, Question question, QWidget* parent);
 
   // Memo font, colour and backup box from the settings, then the text. A
   // file that cannot be read leaves the memo empty, says so, and is never
   // replaced by a save.
   void load();
-  // False when the memo file could not be written; the note says which.
+  // False when the memo file could not be written, or changed on disk since
+  // it was loaded and the user would not have it replaced; the note says
+  // which.
   bool save();
   // While the file is read or written, the memo can be neither saved nor
   // closed.
@@ -47,8 +51,11 @@ class MemoPage : public QWidget {
   template <typename Work>
   auto whileBusy(const QString& note, Work work);
 
+  MemoFile::Saved saveOnWorker(bool replaceChanged);
+
   SettingsFile settings_;
   MemoFile memo_;
+  Question question_;
   QPlainTextEdit* editor_;
   QCheckBox* autoBackup_;
   MemoFontDialog* fontDialog_ = nullptr;  // made on its first use: building one costs the start-up

@@ -17,6 +17,7 @@
 #include "app/widgets/picture_button.h"
 #include "app/widgets/pictures.h"
 #include "app_fixture.h"
+#include "io/memo_file.h"
 #include "io/read_file.h"
 
 using namespace zanpo::app;
@@ -269,9 +270,39 @@ class MemoPageTest : public QObject {
     QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("新"));
   }
 
+  // Another copy of the program saved the memo after this one loaded it.
+  void aMemoChangedOnDiskIsReplacedOnlyAfterTheUsersYes_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("fileAfter");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("Yes") << QMessageBox::Yes << QStringLiteral("本窗口的")
+                         << QStringLiteral("保存备忘录内容到文件成功！＾_＾");
+    QTest::newRow("No") << QMessageBox::No << QStringLiteral("另一个窗口的")
+                        << QStringLiteral("备忘录未保存：文件已被其他程序修改。");
+  }
+  void aMemoChangedOnDiskIsReplacedOnlyAfterTheUsersYes() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, fileAfter);
+    QFETCH(QString, note);
+    AppFixture app(QString(), QStringLiteral("原来"));
+    zanpo::MemoFile other{zanpo::ProgramDir(app.dir.path())};
+    other.load();
+    QCOMPARE(other.save(QStringLiteral("另一个窗口的"), false, {2015, 2, 8, 9, 5, 3}), zanpo::MemoFile::Saved::Written);
+    app.click("图形按钮5_备忘录");
+    app.find<QPlainTextEdit>("D编辑框")->setPlainText(QStringLiteral("本窗口的"));
+    app.questions.answer = answer;
+    app.click("D按钮_保存");
+    QCOMPARE(app.questions.asked,
+             QStringList{QStringLiteral("备忘录文件在本程序读取后已被其他程序修改，是否用本窗口的内容覆盖它？")});
+    QCOMPARE(app.readFile("备忘录.txt"), fileAfter);
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), note);
+  }
+
   void aMemoFileThatCannotBeWrittenIsReported() {
     AppFixture app;
+    // Made after the memo was loaded: the user is asked, and would have it replaced.
     QVERIFY(QDir(app.dir.path()).mkdir("备忘录.txt"));
+    app.questions.answer = QMessageBox::Yes;
     app.click("图形按钮5_备忘录");
     QTest::keyClicks(app.find("D编辑框"), "abc");
     app.click("D按钮_保存");
