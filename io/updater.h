@@ -50,7 +50,7 @@ class Updater : public QObject {
   // What the update page shows when a verified download can no longer be
   // installed as the program ends; the files are gone then too.
   static constexpr const char* kInstallFailed =
-      "更新安装失败！@_@ 下载的文件已被改动，或新版本的文件名已被占用，请重新下载更新。";
+      "更新安装失败！@_@ 下载的文件已被改动或新文件名已被占用，请重新下载！";
 
   enum class DownloadResult {
     Verified,

@@ -337,6 +337,7 @@ TEST_F(UpdaterTest, ASecondCopysDownloadLeavesTheFirstsVerifiedFilesAlone) {
             Updater::DownloadResult::TransferFailed);
 
   ASSERT_TRUE(updater.swapAtExit());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file(QStringLiteral("started"))); }, test::kSignalWaitMs));
   EXPECT_EQ(test::readBytes(file(kNewName)), kNewProgram);
   EXPECT_EQ(test::readBytes(file("Zanpo.bak")), QByteArray("the running program"));
 }
