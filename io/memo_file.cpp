@@ -23,9 +23,13 @@ QString MemoFile::backupPath(const LocalDateTime& moment) const {
 }
 
 MemoFile::Loaded MemoFile::load() {
-  const FileRead file = readFile(directory_.fileToRead(kFileName));
+  FileRead file = readFile(directory_.fileToRead(kFileName));
   unreadable_ = file.unreadable();
   if (file.outcome != FileRead::Outcome::Read) return {file.outcome, {}};
+  if (file.bytes.size() > kMaxEditableBytes) {
+    readOnly_ = true;
+    return {FileRead::Outcome::Read, {}, std::make_shared<MemoLines>(std::move(file.bytes))};
+  }
   if (file.bytes.startsWith(kUtf8ByteOrderMark)) {
     // Saved as GB18030 from now on, so the file will not come back the same.
     keepOriginal_ = true;
@@ -38,6 +42,7 @@ MemoFile::Loaded MemoFile::load() {
   }
   // Invalid bytes decode to U+FFFD, which would be written back differently.
   if (text->contains(QChar::ReplacementCharacter) && toGb18030(*text) != file.bytes) keepOriginal_ = true;
+  savedBytes_ = std::move(file.bytes);
   return {FileRead::Outcome::Read, std::move(*text)};
 }
 
@@ -55,6 +60,7 @@ bool MemoFile::copyOriginal() {
 
 MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDateTime& now) {
   if (unreadable_) return Saved::RefusedUnreadable;
+  if (readOnly_) return Saved::RefusedReadOnly;
   const std::optional<QByteArray> bytes = toGb18030(text);
   if (!bytes) return Saved::Failed;
   const bool keptNow = keepOriginal_;
@@ -71,7 +77,25 @@ MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDate
       writeFileAtomically(backupFile, current.bytes);
   }
   if (!writeFileAtomically(path(), *bytes)) return Saved::Failed;
+  savedBytes_ = *bytes;
   return keptNow && !originalPath_.isEmpty() ? Saved::WrittenOriginalKept : Saved::Written;
+}
+
+MemoFile::Saved MemoFile::append(const QByteArray& bytes, bool backup, const LocalDateTime& now) {
+  if (unreadable_) return Saved::RefusedUnreadable;
+  if (!readOnly_ && keepOriginal_) return Saved::NeedsWholeSave;
+  // A large memo's bytes are carried over as they are now, never decoded,
+  // so nothing written to it since it was loaded is lost.
+  FileRead current = readFile(directory_.fileToRead(kFileName));
+  if (current.unreadable()) return Saved::Failed;
+  if (!readOnly_ && current.bytes != savedBytes_) return Saved::NeedsWholeSave;
+  const QString backupFile = backupPath(now);
+  if (backup && current.outcome == FileRead::Outcome::Read && !QFileInfo::exists(backupFile))
+    writeFileAtomically(backupFile, current.bytes);
+  current.bytes += bytes;
+  if (!writeFileAtomically(path(), current.bytes)) return Saved::Failed;
+  if (!readOnly_) savedBytes_ = std::move(current.bytes);
+  return Saved::Written;
 }
 
 }  // namespace zanpo
