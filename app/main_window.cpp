@@ -326,11 +326,10 @@ void MainWindow::pointerOver(int button) {
 
 void MainWindow::appendToMemo(const QString& text, int caller) {
   selectPageIndex(kMemoButton - 1);
-  memo_->appendText(text);
   navigation_.setChecked(caller, false);
   navigation_.setChecked(kMemoButton, true);
   mirrorNavigation();
-  memo_->save();
+  memo_->append(text);
 }
 
 void MainWindow::offerReportToMemo(const QString& report, int caller, const QString& question) {

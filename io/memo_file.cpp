@@ -29,9 +29,13 @@ MemoFile::Loaded MemoFile::load() {
   // Locked, so that the stamp is that of the bytes read.
   const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
   known_ = stampOf(path());
-  const FileRead file = readFile(directory_.fileToRead(kFileName));
+  FileRead file = readFile(directory_.fileToRead(kFileName));
   unreadable_ = file.unreadable();
   if (file.outcome != FileRead::Outcome::Read) return {file.outcome, {}};
+  if (file.bytes.size() > kMaxEditableBytes) {
+    readOnly_ = true;
+    return {FileRead::Outcome::Read, {}, std::make_shared<MemoLines>(std::move(file.bytes))};
+  }
   if (file.bytes.startsWith(kUtf8ByteOrderMark)) {
     // Saved as GB18030 from now on, so the file will not come back the same.
     keepOriginal_ = true;
@@ -61,6 +65,7 @@ bool MemoFile::copyOriginal() {
 
 MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDateTime& now, bool replaceChanged) {
   if (unreadable_) return Saved::RefusedUnreadable;
+  if (readOnly_) return Saved::RefusedReadOnly;
   const std::optional<QByteArray> bytes = toGb18030(text);
   if (!bytes) return Saved::Failed;
   const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
@@ -82,6 +87,26 @@ MemoFile::Saved MemoFile::save(const QString& text, bool backup, const LocalDate
   if (!writeFileAtomically(path(), *bytes)) return Saved::Failed;
   known_ = stampOf(path());
   return keptNow && !originalPath_.isEmpty() ? Saved::WrittenOriginalKept : Saved::Written;
+}
+
+MemoFile::Saved MemoFile::append(const QByteArray& bytes, bool backup, const LocalDateTime& now) {
+  if (unreadable_) return Saved::RefusedUnreadable;
+  if (!readOnly_ && keepOriginal_) return Saved::NeedsWholeSave;
+  const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
+  if (!lock.locked()) return Saved::Failed;
+  // An editable memo adds to its file only while that holds what the editor
+  // shows; a large memo's bytes are carried over as they are now, never
+  // decoded, so nothing written to it since it was loaded is lost.
+  if (!readOnly_ && stampOf(path()) != known_) return Saved::NeedsWholeSave;
+  FileRead current = readFile(directory_.fileToRead(kFileName));
+  if (current.unreadable()) return Saved::Failed;
+  const QString backupFile = backupPath(now);
+  if (backup && current.outcome == FileRead::Outcome::Read && !QFileInfo::exists(backupFile))
+    writeFileAtomically(backupFile, current.bytes);
+  current.bytes += bytes;
+  if (!writeFileAtomically(path(), current.bytes)) return Saved::Failed;
+  known_ = stampOf(path());
+  return Saved::Written;
 }
 
 }  // namespace zanpo

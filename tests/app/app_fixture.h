@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/pages/memo/memo_page.h"
 #include "io/gb18030_qt.h"
 
 namespace zanpo::app::test {
@@ -44,6 +45,8 @@ struct AppFixture {
     window->lotteryYear().choose(2015);
     window->startUp();
     QTRY_VERIFY_WITH_TIMEOUT(window->isStartedUp(), 5000);
+    // The memo is read off the window's thread; the tests start once it is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MemoPage*>()->isLoaded(), 5000);
   }
 
   QString path(const QString& name) const { return dir.filePath(name); }

@@ -170,6 +170,57 @@ TEST_F(MemoFileTest, AMemoThatWouldNotComeBackTheSameIsKeptOnceBeforeTheFirstSav
   }
 }
 
+// A memo too large to edit comes as its lines, is never saved from a text,
+// and what is appended is added to its file byte for byte, after the
+// backup when one is asked for.
+TEST_F(MemoFileTest, AMemoTooLargeToEditIsOnlyAppendedTo) {
+  QByteArray large = gb("第一行\r\n");
+  large += QByteArray(MemoFile::kMaxEditableBytes, 'x');
+  large += "\x80";  // not GB18030: the bytes are carried over, not decoded
+  writeBytes(memo.path(), large);
+  const MemoFile::Loaded loaded = memo.load();
+  EXPECT_EQ(loaded.outcome, FileRead::Outcome::Read);
+  ASSERT_TRUE(loaded.lines);
+  EXPECT_EQ(loaded.lines->count(), 2);
+  EXPECT_EQ(loaded.lines->line(0), QString::fromUtf8("第一行"));
+  EXPECT_EQ(loaded.text, QString());
+  EXPECT_EQ(memo.save(QStringLiteral("x"), false, kMoment), MemoFile::Saved::RefusedReadOnly);
+  EXPECT_EQ(readBytes(memo.path()), large);
+
+  EXPECT_EQ(memo.append(gb("\r\n报告"), true, kMoment), MemoFile::Saved::Written);
+  EXPECT_EQ(readBytes(memo.path()), large + gb("\r\n报告"));
+  EXPECT_EQ(readBytes(memo.backupPath(kMoment)), large);
+  {
+    test::FailingRenames killed([](const QString&) { return true; });
+    EXPECT_EQ(memo.append("lost", false, kLater), MemoFile::Saved::Failed);
+  }
+  EXPECT_EQ(readBytes(memo.path()), large + gb("\r\n报告"));
+}
+
+// An editable memo is added to only while its file holds what it was last
+// read as or written with; otherwise nothing is written and the whole text
+// must be saved.
+TEST_F(MemoFileTest, AnEditableMemoIsAddedToOnlyWhileItsFileIsAsLastReadOrWritten) {
+  writeBytes(memo.path(), gb("一"));
+  ASSERT_EQ(memo.load().text, QString::fromUtf8("一"));
+  EXPECT_EQ(memo.append(gb("二"), false, kMoment), MemoFile::Saved::Written);
+  EXPECT_EQ(readBytes(memo.path()), gb("一二"));
+  EXPECT_EQ(memo.save(QString::fromUtf8("三"), false, kMoment), MemoFile::Saved::Written);
+  EXPECT_EQ(memo.append(gb("四"), false, kMoment), MemoFile::Saved::Written);
+  EXPECT_EQ(readBytes(memo.path()), gb("三四"));
+
+  writeBytes(memo.path(), gb("别处写的"));
+  EXPECT_EQ(memo.append(gb("五"), false, kMoment), MemoFile::Saved::NeedsWholeSave);
+  EXPECT_EQ(readBytes(memo.path()), gb("别处写的"));
+
+  QTemporaryDir changedDir;
+  MemoFile changed{ProgramDir(changedDir.path())};
+  writeBytes(changed.path(), "a\x80");
+  changed.load();
+  EXPECT_EQ(changed.append("b", false, kMoment), MemoFile::Saved::NeedsWholeSave);
+  EXPECT_EQ(readBytes(changed.path()), QByteArray("a\x80"));
+}
+
 TEST_F(MemoFileTest, AnOriginalKeptEarlierIsNotOverwritten) {
   writeBytes(ProgramDir(dir.path()).file(MemoFile::kOriginalName), "earlier");
   writeBytes(memo.path(), "a\x80");

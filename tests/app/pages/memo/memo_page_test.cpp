@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QStackedWidget>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -61,6 +64,57 @@ QFont chooseFont(const AppFixture& app, const std::optional<QFont>& choice, cons
   });
   app.click("D按钮_设置字体");
   return startedFrom;
+}
+
+QByteArray gb(const QString& text) { return zanpo::toGb18030(text).value(); }
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A window whose memo is still being read: the read waits until letGo.
+struct LoadingWindow {
+  QTemporaryDir dir;
+  QSemaphore release;
+  std::unique_ptr<MainWindow> window;
+  MemoPage* page = nullptr;
+
+  explicit LoadingWindow(const QString& memo) {
+    QFile file(path("备忘录.txt"));
+    if (file.open(QIODevice::WriteOnly)) file.write(gb(memo));
+    file.close();
+    zanpo::setReadFaultForTesting([this](const QString& read) {
+      if (read.endsWith(QStringLiteral("备忘录.txt"))) release.acquire();
+      return false;
+    });
+    window = std::make_unique<MainWindow>(zanpo::ProgramDir(dir.path()),
+                                          [](QWidget*, const QString&, QMessageBox::StandardButtons) {
+                                            return QMessageBox::Cancel;
+                                          });
+    window->startUp();
+    QVERIFY(QTest::qWaitFor([this] { return window->isStartedUp(); }));
+    page = window->findChild<MemoPage*>();
+  }
+  ~LoadingWindow() {
+    letGo();
+    window.reset();
+    zanpo::setReadFaultForTesting({});
+  }
+  // Every read of the memo from now on goes ahead.
+  void letGo() { release.release(1000); }
+  QString path(const QString& name) const { return dir.filePath(name); }
+  void click(const char* name) const {
+    QTest::mouseClick(window->findChild<QWidget*>(name), Qt::LeftButton, {}, QPoint(8, 8));
+  }
+};
+
+// A memo longer than the editor takes: a first line, then lines of "x" to
+// past the bound, and a line end.
+QString largeMemo() {
+  QString text = QStringLiteral("上期：07 19\r\n");
+  const QString line = QString(98, QLatin1Char('x')) + QStringLiteral("\r\n");
+  return text + line.repeated(int(zanpo::MemoFile::kMaxEditableBytes / line.size()) + 1);
 }
 
 }  // namespace
@@ -338,6 +392,91 @@ class MemoPageTest : public QObject {
     QCOMPARE(app.readFile("备忘录(原文件).txt"), QStringLiteral("第一行\n第二行\r\r\n第三"));
     app.click("D按钮_保存");
     QCOMPARE(QDir(app.dir.path()).entryList({"备忘录(原文件*"}), QStringList{"备忘录(原文件).txt"});
+  }
+
+  // While the memo is read the pages answer, nothing can be typed into the
+  // memo, and the window closes at once, leaving the file as it was.
+  void theWindowAnswersAndClosesWhileTheMemoLoads() {
+    LoadingWindow w(QStringLiteral("原来"));
+    QVERIFY(w.window->isStartedUp());
+    QVERIFY(!w.page->isLoaded());
+    w.click("图形按钮2_统计器");
+    QCOMPARE(w.window->findChild<QStackedWidget*>()->currentIndex(), 1);
+    w.click("图形按钮5_备忘录");
+    auto* editor = w.window->findChild<QPlainTextEdit*>("D编辑框");
+    QCOMPARE(editor->placeholderText(), QStringLiteral("正在读取备忘录，请稍候……"));
+    QTest::keyClicks(editor, "typed");
+    QCOMPARE(editor->toPlainText(), QString());
+    QVERIFY(!w.window->findChild<QWidget*>("D按钮_保存")->isEnabled());
+    QVERIFY(w.window->close());
+    w.letGo();
+    QTRY_VERIFY(w.page->isLoaded());
+    QCOMPARE(bytesOf(w.path("备忘录.txt")), gb(QStringLiteral("原来")));
+  }
+
+  // A report filed while the memo is read waits for it and is saved after
+  // the memo's own text; until then the window does not close and lose it.
+  void aReportFiledWhileTheMemoLoadsIsSavedAfterIt() {
+    LoadingWindow w(QStringLiteral("原来"));
+    w.window->appendToMemo(QStringLiteral("\r\n报告"), 2);
+    QVERIFY(!w.window->close());
+    w.letGo();
+    QTRY_COMPARE(bytesOf(w.path("备忘录.txt")), gb(QStringLiteral("原来\r\n报告")));
+    QCOMPARE(w.window->findChild<QPlainTextEdit*>("D编辑框")->toPlainText(), QStringLiteral("原来\n报告"));
+  }
+
+  // A report filed into an unchanged memo adds its bytes to the file; after
+  // an unsaved edit the whole memo is saved, the edit with the report.
+  void aReportIsAddedToTheFileOrSavedWithTheEdits() {
+    AppFixture app(QString(), QStringLiteral("原来\r\n"));
+    app.window->appendToMemo(QStringLiteral("报告一\r\n"), 2);
+    QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("原来\r\n报告一\r\n"));
+    auto* editor = app.find<QPlainTextEdit>("D编辑框");
+    QCOMPARE(editor->toPlainText(), QStringLiteral("原来\n报告一\n"));
+    QVERIFY(editor->document()->isModified());
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(editor, "typed");
+    app.window->appendToMemo(QStringLiteral("报告二"), 2);
+    QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("typed原来\r\n报告一\r\n报告二"));
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+  }
+
+  // Past the bound the memo is shown read-only, line by line, with a note;
+  // its file is never rewritten from a text: a report adds its bytes after
+  // the backup of the file as it was, and the selected lines still go to the
+  // picking page.
+  void aMemoTooLargeToEditOpensReadOnlyAndIsOnlyAddedTo() {
+    AppFixture app("[备忘录参数]\r\n自动备份=真\r\n", largeMemo());
+    const QByteArray original = bytesOf(app.path("备忘录.txt"));
+    app.click("图形按钮5_备忘录");
+    QVERIFY(app.find("D编辑框")->isHidden());
+    auto* view = app.find<QListView>("D列表框_只读备忘录");
+    QVERIFY(view->isVisible());
+    const int rows = int(original.count('\n')) + 1;
+    QCOMPARE(view->model()->rowCount(), rows);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("上期：07 19"));
+    QCOMPARE(app.find<QLabel>("D标签_只读提示")->text(),
+             QStringLiteral("备忘录文件有 16.0 MB，超过 16 MB，只能查看、复制和追加，不能在这里编辑。"));
+    QVERIFY(!app.find("D按钮_保存")->isEnabled());
+    QVERIFY(!app.find("D按钮_插入日期时间")->isEnabled());
+    QVERIFY(!menuCommand(app, QStringLiteral("粘贴(&V)"))->isEnabled());
+
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    menuCommand(app, QStringLiteral("★将所选号码在挑码面版上显示★"))->trigger();
+    QCOMPARE(app.find<QPlainTextEdit>("A编辑框_杀码出码")->toPlainText(), QStringLiteral("上期：07 19"));
+
+    app.window->appendToMemo(QStringLiteral("\r\n【报告】"), 2);
+    QCOMPARE(bytesOf(app.path("备忘录.txt")), original + gb(QStringLiteral("\r\n【报告】")));
+    const QStringList backups = QDir(app.dir.path()).entryList({"备忘录(*--备份).txt"});
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(bytesOf(app.path(backups.first())), original);
+    QCOMPARE(view->model()->rowCount(), rows + 1);
+    QCOMPARE(view->model()->index(rows, 0).data().toString(), QStringLiteral("【报告】"));
+    QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+
+    QVERIFY(app.window->close());
+    QVERIFY(app.questions.asked.isEmpty());
+    QCOMPARE(bytesOf(app.path("备忘录.txt")).size(), original.size() + gb(QStringLiteral("\r\n【报告】")).size());
   }
 
   void aMemoThatComesBackTheSameIsNotCopied() {
