@@ -46,7 +46,12 @@ bool replaceFile(const QString& from, const QString& to) {
 
 void setRenameFaultForTesting(RenameFault fails) { renameFault() = std::move(fails); }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// What goes into the temporary file: true when it was written whole.
+using Fill = std::function<bool(QFileDevice& temp)>;
+
+bool replaceAtomically(const QString& path, const Fill& fill) {
   const std::optional<QString> target = finalTarget(path);
   if (!target) return false;
   struct stat status {};
@@ -61,7 +66,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
   // own mode, a new one gets the usual one.
   constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
   if (::fchmod(temp.handle(), exists ? status.st_mode & 07777 : kNewFileMode) != 0) return false;
-  if (temp.write(bytes) != bytes.size() || !temp.flush()) return false;
+  if (!fill(temp) || !temp.flush()) return false;
   // The temporary file must be on disk before its name takes the place of
   // the old file, or a crash could leave the new name with no content.
   if (::fsync(temp.handle()) != 0) return false;
@@ -69,6 +74,30 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (!replaceFile(temp.fileName(), *target)) return false;  // temp is removed on return
   temp.setAutoRemove(false);
   return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+  return replaceAtomically(path, [&](QFileDevice& temp) { return temp.write(bytes) == bytes.size(); });
+}
+
+bool writeCopyAtomically(const QString& path, const QString& copied, const QByteArray& added) {
+  struct stat status {};
+  const bool exists = ::stat(QFile::encodeName(copied).constData(), &status) == 0;
+  // Opening a pipe or a device would wait or never end.
+  if (exists && !S_ISREG(status.st_mode)) return false;
+  return replaceAtomically(path, [&](QFileDevice& temp) {
+    if (exists) {
+      QFile source(copied);
+      if (!source.open(QIODevice::ReadOnly)) return false;
+      constexpr qint64 kPiece = qint64{1} << 20;
+      QByteArray piece(kPiece, Qt::Uninitialized);
+      for (qint64 read; (read = source.read(piece.data(), kPiece)) != 0;)
+        if (read < 0 || temp.write(piece.constData(), read) != read) return false;
+    }
+    return temp.write(added) == added.size();
+  });
 }
 
 }  // namespace zanpo

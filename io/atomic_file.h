@@ -17,6 +17,12 @@ namespace zanpo {
 // and no temporary file is left behind.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Writes the file `copied` followed by `added` to `path`, by the same rules:
+// `path` itself for `copied` adds to a file, `added` empty copies one. The
+// copied file is read a piece at a time, never held whole, and must be a
+// regular file or missing (then `added` alone is written).
+bool writeCopyAtomically(const QString& path, const QString& copied, const QByteArray& added);
+
 // Renames `from` over `to`, replacing it in one step. Returns false on failure.
 bool replaceFile(const QString& from, const QString& to);
 

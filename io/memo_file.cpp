@@ -98,13 +98,13 @@ MemoFile::Saved MemoFile::append(const QByteArray& bytes, bool backup, const Loc
   // shows; a large memo's bytes are carried over as they are now, never
   // decoded, so nothing written to it since it was loaded is lost.
   if (!readOnly_ && stampOf(path()) != known_) return Saved::NeedsWholeSave;
-  FileRead current = readFile(directory_.fileToRead(kFileName));
-  if (current.unreadable()) return Saved::Failed;
+  // Copied a piece at a time into the new file, never read whole: adding
+  // costs about what writing the file costs.
+  const QString current = directory_.fileToRead(kFileName);
   const QString backupFile = backupPath(now);
-  if (backup && current.outcome == FileRead::Outcome::Read && !QFileInfo::exists(backupFile))
-    writeFileAtomically(backupFile, current.bytes);
-  current.bytes += bytes;
-  if (!writeFileAtomically(path(), current.bytes)) return Saved::Failed;
+  if (backup && QFileInfo(current).isFile() && !QFileInfo::exists(backupFile))
+    writeCopyAtomically(backupFile, current, {});
+  if (!writeCopyAtomically(path(), current, bytes)) return Saved::Failed;
   known_ = stampOf(path());
   return Saved::Written;
 }

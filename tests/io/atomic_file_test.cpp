@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -83,6 +84,31 @@ TEST(AtomicFile, ALinkLoopIsAFailure) {
   ASSERT_TRUE(QFile::link(a, dir.filePath(QStringLiteral("b"))));
   EXPECT_FALSE(writeFileAtomically(a, "new"));
   EXPECT_TRUE(QFileInfo(a).isSymLink());
+}
+
+// Adding to a file and copying one, across more than one piece of the copy;
+// a source that is not a regular file is refused before anything is
+// written.
+TEST(AtomicFile, WritesACopyWithBytesAdded) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("memo"));
+  const QByteArray large = QByteArray(3 << 20, 'x') + "end";
+  test::writeBytes(path, large);
+  ASSERT_TRUE(writeCopyAtomically(path, path, "+added"));
+  EXPECT_EQ(test::readBytes(path), large + "+added");
+  const QString copy = dir.filePath(QStringLiteral("copy"));
+  ASSERT_TRUE(writeCopyAtomically(copy, path, {}));
+  EXPECT_EQ(test::readBytes(copy), large + "+added");
+  const QString fresh = dir.filePath(QStringLiteral("fresh"));
+  ASSERT_TRUE(writeCopyAtomically(fresh, dir.filePath(QStringLiteral("missing")), "alone"));
+  EXPECT_EQ(test::readBytes(fresh), QByteArray("alone"));
+
+  const QString fifo = dir.filePath(QStringLiteral("fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_FALSE(writeCopyAtomically(copy, fifo, "x"));
+  EXPECT_EQ(test::readBytes(copy), large + "+added");
+  for (const QString& name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+    EXPECT_FALSE(name.endsWith(QStringLiteral(".part"))) << name.toStdString();
 }
 
 }  // namespace
