@@ -82,6 +82,11 @@ bool namesFitAnUpdate(const std::vector<std::string>& paths, std::ostream& err) 
     err << "the first FILE is the program and must be named " << kUpdateProgramName << "\n";
     return false;
   }
+  for (std::size_t i = 1; i < names.size(); ++i)
+    if (!isUpdateLibraryName(names[i])) {
+      err << "\"" << names[i] << "\" is no library of the program: every FILE after the first is named lib*.so\n";
+      return false;
+    }
   return true;
 }
 

@@ -11,15 +11,7 @@
 #include <unistd.h>
 
 namespace zanpo {
-namespace {
 
-RenameFault& renameFault() {
-  static RenameFault fails;
-  return fails;
-}
-
-// The file a chain of symbolic links ends at, which need not exist yet;
-// nothing for a loop.
 std::optional<QString> finalTarget(QString path) {
   constexpr int kMaxLinks = 40;  // as the kernel allows
   for (int hop = 0; hop < kMaxLinks; ++hop) {
@@ -28,6 +20,13 @@ std::optional<QString> finalTarget(QString path) {
     path = info.symLinkTarget();
   }
   return std::nullopt;
+}
+
+namespace {
+
+RenameFault& renameFault() {
+  static RenameFault fails;
+  return fails;
 }
 
 bool userMayWrite(const QString& path, const struct stat& status) {

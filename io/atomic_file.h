@@ -5,8 +5,14 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zanpo {
+
+// The file a chain of symbolic links ends at, which need not exist yet;
+// nothing for a loop. A file shared through a link is written, and locked,
+// there.
+std::optional<QString> finalTarget(QString path);
 
 // Writes `bytes` to `path`, replacing any file there. A symbolic link is
 // followed: its final target is replaced, from a temporary file in the

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <cerrno>
 
+#include "io/atomic_file.h"
+
 namespace zanpo {
 namespace {
 
@@ -17,6 +19,11 @@ constexpr int kRetryMs = 10;
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
+
+QString FileLock::besideFile(const QString& file) {
+  // A loop of links is written nowhere; its lock stays beside the name.
+  return finalTarget(file).value_or(file) + QStringLiteral(".lock");
+}
 
 FileLock::Attempt FileLock::tryLock() {
   if (fd_ >= 0) return Attempt::Taken;

@@ -21,8 +21,10 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // The lock beside `file`: file + ".lock".
-  static QString besideFile(const QString& file) { return file + QStringLiteral(".lock"); }
+  // The lock of `file`: ".lock" appended to the file that a write of it
+  // replaces, the end of its symbolic links, so that program directories
+  // sharing one file through links share its lock too.
+  static QString besideFile(const QString& file);
 
   enum class Attempt { Taken, HeldElsewhere, Unavailable };
   // At once; Unavailable when the lock file cannot be made or locked at all.

@@ -1,6 +1,9 @@
 #include "io/pick_ledger_file.h"
 
+#include <QDeadlineTimer>
+
 #include "io/atomic_file.h"
+#include "io/file_lock.h"
 #include "io/read_file.h"
 
 namespace zanpo {
@@ -8,6 +11,8 @@ namespace {
 
 // Far above the few kilobytes of a lifetime of picks.
 constexpr qint64 kMaxLedgerBytes = 16 * 1024 * 1024;
+// Another copy holds the lock for the moment of one small read and write.
+constexpr int kLockWaitMs = 5000;
 
 }  // namespace
 
@@ -16,18 +21,29 @@ PickLedgerFile::PickLedgerFile(ProgramDir directory) : directory_(std::move(dire
 QString PickLedgerFile::path() const { return directory_.file(kFileName); }
 
 PickLedgerFile::Loaded PickLedgerFile::loadMarked(const RecordLines& history) const {
+  // Read and written back under the lock, so that a pick that another copy
+  // saves meanwhile is not written over with the marks.
+  const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
+  return loadMarkedLocked(history, lock.locked());
+}
+
+PickLedgerFile::Loaded PickLedgerFile::loadMarkedLocked(const RecordLines& history, bool mayWrite) const {
   const FileRead file = readFile(directory_.fileToRead(kFileName), kMaxLedgerBytes);
   if (file.outcome == FileRead::Outcome::Missing) return {};
   if (file.unreadable()) return {{}, false};
   ReadLedger read = parseLedgerCsv(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
   Loaded loaded{std::move(read.entries), read.unreadableRows == 0};
-  if (markFromHistory(loaded.entries, history) && loaded.writable)
+  if (markFromHistory(loaded.entries, history) && loaded.writable && mayWrite)
     writeFileAtomically(path(), QByteArray::fromStdString(ledgerCsv(loaded.entries)));
   return loaded;
 }
 
 PickLedgerFile::Saved PickLedgerFile::record(LedgerEntry pick, const RecordLines& history) const {
-  Loaded loaded = loadMarked(history);
+  // Two copies of the program sharing the file through links save picks at
+  // the same moment: each adds its pick to what the other wrote.
+  const FileLockHolder lock(FileLock::besideFile(path()), QDeadlineTimer(kLockWaitMs));
+  if (!lock.locked()) return Saved::Failed;
+  Loaded loaded = loadMarkedLocked(history, true);
   if (!loaded.writable) return Saved::Refused;
   recordPick(loaded.entries, std::move(pick));
   markFromHistory(loaded.entries, history);

@@ -35,6 +35,10 @@ class PickLedgerFile {
   QString path() const;
 
  private:
+  // The ledger as loadMarked gives it; the marks are written back only when
+  // `mayWrite`, i.e. the caller holds the lock.
+  Loaded loadMarkedLocked(const RecordLines& history, bool mayWrite) const;
+
   ProgramDir directory_;
 };
 

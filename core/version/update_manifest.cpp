@@ -98,6 +98,13 @@ bool isUpdateFileName(std::string_view name) {
   return true;
 }
 
+bool isUpdateLibraryName(std::string_view name) {
+  constexpr std::string_view kPrefix = "lib";
+  constexpr std::string_view kSuffix = ".so";
+  return isUpdateFileName(name) && name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
+         name.ends_with(kSuffix);
+}
+
 std::optional<UpdateManifest> parseUpdateManifest(std::string_view bytes) {
   std::string_view rest = bytes;
   const auto product = takeLine(rest, "product");
@@ -110,6 +117,8 @@ std::optional<UpdateManifest> parseUpdateManifest(std::string_view bytes) {
     manifest.files.push_back(std::move(*file));
   }
   if (manifest.files.empty() || manifest.files[0].name != kUpdateProgramName) return std::nullopt;
+  for (std::size_t i = 1; i < manifest.files.size(); ++i)
+    if (!isUpdateLibraryName(manifest.files[i].name)) return std::nullopt;
   for (const UpdateFile& file : manifest.files)
     if (!namedOnce(manifest.files, file.name)) return std::nullopt;
   const std::string_view signedPart = bytes.substr(0, bytes.size() - rest.size());

@@ -12,7 +12,10 @@
 //   file: libzanpo_web_engine.so 713696 <64 lowercase hex digits>
 //   signature: <128 lowercase hex digits>
 // One to kMaxUpdateFiles "file" lines, the first naming the program
-// (kUpdateProgramName). The signature is Ed25519 over every byte before
+// (kUpdateProgramName), the others the program's own libraries ("lib*.so"):
+// nothing else, so that no signed set can replace a file the program keeps
+// for the player (settings, memo, history, ledger, their backups and locks)
+// or the running program under another name. The signature is Ed25519 over every byte before
 // "signature: ".
 #include <cstdint>
 #include <optional>
@@ -47,6 +50,9 @@ struct UpdateManifest {
 // own directory, never a path. Letters, digits and "._+-", not starting
 // with ".", at most 100 characters.
 bool isUpdateFileName(std::string_view name);
+
+// A name a file after the program may have: "lib" + a name + ".so".
+bool isUpdateLibraryName(std::string_view name);
 
 // Nothing unless the bytes are exactly a manifest of the format above, with
 // different names for its files.

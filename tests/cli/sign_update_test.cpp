@@ -79,8 +79,9 @@ TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
   const std::string plugin = test::writeTemporary("libzanpo_web_engine.so", "plugin");
   const std::string otherName = test::writeTemporary("Zanpo", "program");
   const std::string spaced = test::writeTemporary("web engine.so", "plugin");
+  const std::string settings = test::writeTemporary("Zanpo.ini", "[软件设置参数]");
   std::vector<std::string> nineFiles = {"sign-update", key, "20150301", program};
-  for (int i = 1; i <= 8; ++i) nineFiles.push_back(test::writeTemporary("f" + std::to_string(i), "x"));
+  for (int i = 1; i <= 8; ++i) nineFiles.push_back(test::writeTemporary("libf" + std::to_string(i) + ".so", "x"));
   // Files that would never end or would block the read: the program or a key
   // that is a FIFO or a link to a device.
   const std::filesystem::path odd = std::filesystem::path(test::writeTemporary("odd", "")).parent_path() / "odd.d";
@@ -91,7 +92,7 @@ TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   }
-  const std::string zeroLink = (odd / "zero.so").string();
+  const std::string zeroLink = (odd / "libzero.so").string();
   std::filesystem::remove(zeroLink);
   std::filesystem::create_symlink("/dev/zero", zeroLink);
   const std::vector<std::vector<std::string>> cases = {
@@ -104,6 +105,7 @@ TEST(CliSignUpdate, RefusesWhatCannotMakeAGoodManifest) {
       {"sign-update", key, "20150301", plugin, program},
       {"sign-update", key, "20150301", otherName},
       {"sign-update", key, "20150301", program, spaced},
+      {"sign-update", key, "20150301", program, settings},
       {"sign-update", key, "20150301", program, plugin, plugin},
       nineFiles,
       {"sign-update", key, "20150301", program, "/dev/zero"},

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <thread>
+#include <vector>
+
+#include "io/file_lock.h"
 
 #include "tests/io/support/failing_renames.h"
 #include "tests/io/support/temp_files.h"
@@ -61,6 +68,27 @@ TEST_F(PickLedgerFileTest, AFailedWriteLeavesTheFileAsItWas) {
   const test::FailingRenames failing([](const QString&) { return true; });
   EXPECT_EQ(ledger.record({"2026141", "20261217", maskOf({2})}, kBefore), PickLedgerFile::Saved::Failed);
   EXPECT_EQ(file(), before);
+}
+
+// Two program directories whose ledgers are one file through a symbolic
+// link: picks saved from both at the same moment are all kept.
+TEST_F(PickLedgerFileTest, PicksSavedAtOnceThroughALinkedFileAreAllKept) {
+  const QTemporaryDir other;
+  ASSERT_TRUE(QFile::link(ledger.path(), QDir(other.path()).filePath(PickLedgerFile::kFileName)));
+  const PickLedgerFile linked{ProgramDir(other.path())};
+  EXPECT_EQ(FileLock::besideFile(linked.path()), FileLock::besideFile(ledger.path()));
+
+  constexpr int kPicks = 20;
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kPicks; ++i)
+    savers.emplace_back([&, i] {
+      const PickLedgerFile& from = i % 2 ? linked : ledger;
+      EXPECT_EQ(from.record({std::to_string(2026201 + i), "20261231", maskOf({i + 1})}, kBefore),
+                PickLedgerFile::Saved::Written);
+    });
+  for (std::thread& saver : savers) saver.join();
+  EXPECT_EQ(ledger.loadMarked(kBefore).entries.size(), std::size_t(kPicks));
+  EXPECT_TRUE(QFileInfo(linked.path()).isSymLink());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(UpdateManifest, AnythingButTheExactFormatIsRefused) {
   };
   const std::string programLine = "file: Zanpo.exe 1234 " + kHash64 + "\n";
   std::string nineFiles;
-  for (int i = 1; i <= 8; ++i) nineFiles += "file: f" + std::to_string(i) + " 1 " + kHash64 + "\n";
+  for (int i = 1; i <= 8; ++i) nineFiles += "file: libf" + std::to_string(i) + ".so 1 " + kHash64 + "\n";
   const struct {
     const char* name;
     std::string text;
@@ -78,7 +78,7 @@ TEST(UpdateManifest, AnythingButTheExactFormatIsRefused) {
       {"no file", "product: Zanpo\nbuild: 20150301\nsignature: " + kSig128 + "\n"},
       {"program not first", with("file: Zanpo.exe", "file: Zanpo.bin")},
       {"program named twice", with("libzanpo_web_engine.so", "Zanpo.exe")},
-      {"a file named twice", with(programLine, programLine + "file: a 1 " + kHash64 + "\nfile: a 2 " + kHash64 + "\n")},
+      {"a file named twice", with(programLine, programLine + "file: liba.so 1 " + kHash64 + "\nfile: liba.so 2 " + kHash64 + "\n")},
       {"more than eight files", with(programLine, programLine + nineFiles)},
       {"a path for a name", with("libzanpo_web_engine.so", "../libzanpo_web_engine.so")},
       {"a folder for a name", with("libzanpo_web_engine.so", "lib/web.so")},
@@ -98,6 +98,22 @@ TEST(UpdateManifest, AnythingButTheExactFormatIsRefused) {
       {"zero byte inside", with("Zanpo\n", std::string("Zan\0po\n", 7))},
   };
   for (const auto& c : cases) EXPECT_FALSE(parseUpdateManifest(c.text)) << c.name;
+}
+
+// A signature vouches for the bytes, not for where they go: after the
+// program, only the program's own libraries may be replaced, never a file
+// kept for the player nor the running program under its own name.
+TEST(UpdateManifest, OnlyTheProgramsLibrariesFollowTheProgram) {
+  const auto withSecond = [](const std::string& name) {
+    const std::vector<UpdateFile> files = {{"Zanpo.exe", 1, std::string(32, 'x')}, {name, 1, std::string(32, 'y')}};
+    return parseUpdateManifest(manifestText(manifestSignedPart("20150301", files), kSignature)).has_value();
+  };
+  for (const char* refused : {"Zanpo.ini", "Zanpo.ini.bak", "Zanpo.lock", "Zanpo", "Zanpo.exe.bak", "Zanpo.bak",
+                              "Zanpo.ini.lock", "zanpo.journal", "lib.so", "libzanpo.so.bak", "libzanpo.so.lock",
+                              "zanpo_web_engine.so", "Libzanpo.so"})
+    EXPECT_FALSE(withSecond(refused)) << refused;
+  for (const char* accepted : {"libzanpo_web_engine.so", "libz.so", "libQt6Core.so"})
+    EXPECT_TRUE(withSecond(accepted)) << accepted;
 }
 
 }  // namespace
