@@ -30,6 +30,7 @@
 #include "core/site.h"
 #include "core/tooltips/tooltips.h"
 #include "io/online.h"
+#include "io/update_swap.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -69,6 +70,10 @@ class PageBackground : public QLabel {
 MainWindow::MainWindow(const ProgramDir& dir, Question question, const UpdateTrust& updateTrust)
     : QWidget(nullptr, Qt::FramelessWindowHint), question_(std::move(question)), dir_(dir), updateTrust_(updateTrust),
       killState_(lotteryYear_.year()) {
+  // Before any file of the program is read: an update's swap that was cut
+  // off leaves the program and its plugin of two builds until it is mended.
+  if (updateTrust_.selfUpdate)
+    UpdateSwap::repairInterrupted(dir_.file(UpdateSwap::kJournalName), updateTrust_.runningExecutable);
   setWindowTitle(toQString(site::kWindowTitle));
   setFixedSize(kWindowSize);
   // The saved look before any control is made, so that each is styled once

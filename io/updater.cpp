@@ -7,8 +7,8 @@
 
 #include "core/version/version_file.h"
 #include "io/file_digest.h"
-#include "io/file_set_swap.h"
 #include "io/http.h"
+#include "io/update_swap.h"
 
 namespace zanpo {
 namespace {
@@ -174,27 +174,25 @@ bool Updater::swapAtExit() {
   if (!downloadStillInstallable()) return false;
   std::vector<FileReplacement> set;
   for (std::size_t i = 0; i < files_.size(); ++i) set.push_back({downloads_[i], placeOf(i)});
-  FileSetSwap swap(std::move(set));
+  const QString program = placeOf(0);
+  // Runnable before it takes its place, so that a swap completed at the next
+  // start has nothing left to do to it.
+  QFile::setPermissions(downloads_[0], QFile::permissions(downloads_[0]) | QFile::ExeOwner | QFile::ExeUser |
+                                           QFile::ExeGroup | QFile::ExeOther);
+  UpdateSwap swap(directory_.file(UpdateSwap::kJournalName), runningExecutable_, std::move(set));
   if (!swap.apply()) {
     deleteDownloads();
     return false;
   }
   downloads_.clear();
   verified_ = false;
-  const QString program = placeOf(0);
-  QFile::setPermissions(
-      program, QFile::permissions(program) | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
-  // Only now that the new program is in its place is the running one set
-  // aside, where the directory lets it be.
-  const QString runningBackup = runningExecutable_ + QStringLiteral(".bak");
-  const bool setAside = QFile::rename(runningExecutable_, runningBackup);
   // The program itself, no shell: its path is the whole command line.
   if (QProcess::startDetached(program, {})) {
+    swap.finish();
     QFile::remove(directory_.file(kOldBackupName));
     return true;
   }
   swap.undo();
-  if (setAside) QFile::rename(runningBackup, runningExecutable_);
   return false;
 }
 
