@@ -37,7 +37,18 @@ void printHelp(std::ostream& out) {
          "Input files and standard input are read up to " << zanpo::cli::kMaxInputText << ".\n\n"
          "Usage:\n";
   for (const auto& c : zanpo::cli::commands()) out << "  zanpo-cli " << c.usage << "\n";
-  out << "  zanpo-cli --version\n";
+  out << "  zanpo-cli --version\n"
+         "Each command also takes --help: its usage on standard output, status 0.\n\n"
+         "Exit status:\n"
+         "  0  done\n"
+         "  1  a file or the output could not be written\n"
+         "  2  a usage error or an input that was refused (one line on standard error)\n"
+         "  3  records import: bad rows, or conflicts without --accept-conflicts; nothing written\n";
+}
+
+// `zanpo-cli CMD ... --help`: the command's usage, as asked, not as an error.
+bool asksForHelp(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
 }
 }  // namespace
 
@@ -55,6 +66,10 @@ int main(int argc, char** argv) {
   for (const auto& c : zanpo::cli::commands()) {
     if (c.name == args[0]) {
       std::vector<std::string> rest(args.begin() + 1, args.end());
+      if (asksForHelp(rest)) {
+        std::cout << "usage: zanpo-cli " << c.usage << "\n";
+        return std::cout.flush() ? 0 : 1;
+      }
       const int status = c.run(rest, std::cin, std::cout, std::cerr);
       // A full disk or a closed pipe: the report did not arrive whole.
       if (!std::cout.flush() && status == 0) {

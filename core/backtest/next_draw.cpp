@@ -11,6 +11,7 @@ namespace {
 
 // How many of the newest draws show the weekly rhythm.
 constexpr std::size_t kRhythmDraws = 12;
+constexpr int kLastIssue = 999;
 
 std::chrono::sys_days dayOf(std::string_view yyyymmdd) {
   const int date = numberValue(yyyymmdd);
@@ -46,9 +47,15 @@ std::optional<NextDraw> nextDraw(const RecordLines& lines) {
     day += std::chrono::days(1);
   } while (!weekdays.test(std::chrono::weekday(day).c_encoding()));
   const std::chrono::year_month_day next(day);
-  const int year = int(next.year());
   const int newestYear = numberValue(newest->yearIssue().substr(0, 4));
-  const int issue = year == newestYear ? numberValue(newest->issue()) + 1 : 1;
+  int year = int(next.year());
+  int issue = year == newestYear ? numberValue(newest->issue()) + 1 : 1;
+  // An issue has three digits: a year's 999th draw is followed by the next
+  // year's first, whatever day it falls on.
+  if (issue > kLastIssue) {
+    year = newestYear + 1;
+    issue = 1;
+  }
   return NextDraw{digits(year, 4) + digits(issue, 3),
                   digits(year, 4) + digits(int(unsigned(next.month())), 2) + digits(int(unsigned(next.day())), 2)};
 }

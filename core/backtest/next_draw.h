@@ -16,7 +16,8 @@ struct NextDraw {
 // The newest whole record line decides. The date is the first day after it
 // on one of the weekdays that the last draws fell on (the draws keep a
 // weekly rhythm); the issue is the next of the same year, or the first of
-// the next year when that date is in it. nullopt when the history holds no
+// the next year when that date is in it or the year's issues, three digits,
+// are used up. nullopt when the history holds no
 // whole record line.
 std::optional<NextDraw> nextDraw(const RecordLines& lines);
 
