@@ -72,7 +72,7 @@ void BM_ImportTableIntoHistory(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<zanpo::ImportSource> sources;
     sources.push_back({"draws.csv", zanpo::readDrawTable(csv).value()});
-    const zanpo::ImportPlan plan = zanpo::planImport(held, sources);
+    const zanpo::ImportPlan plan = zanpo::planImport(held, sources, "99991231");
     benchmark::DoNotOptimize(zanpo::mergedHistory(held, plan, {}));
     fresh = plan.fresh.size();
     present = plan.present;

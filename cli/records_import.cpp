@@ -11,6 +11,7 @@
 #include "cli/shown_arg.h"
 #include "core/records/record_import.h"
 #include "io/record_file_writer.h"
+#include "io/record_store.h"
 
 namespace zanpo::cli {
 namespace {
@@ -91,7 +92,7 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
   const auto held = history(parsed->into, err);
   if (!held) return kUsageError;
 
-  const ImportPlan plan = planImport(*held, sources);
+  const ImportPlan plan = planImport(*held, sources, latestDrawDate());
   printPlan(plan, sources, *held, out);
   out << "new " << plan.fresh.size() << ", present " << plan.present << ", conflicts " << plan.conflicts.size()
       << ", bad rows " << plan.bad.size() << ": ";

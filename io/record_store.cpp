@@ -15,10 +15,6 @@ std::string_view view(const QByteArray& bytes) { return {bytes.constData(), std:
 
 QString fixed(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The latest draw date a history may hold: tomorrow, which leaves room for
-// a server a time zone ahead of this machine.
-std::string latestDrawDate() { return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString(); }
-
 UpdateOutcome outcome(UpdateOutcome::Result result) {
   UpdateOutcome ended;
   ended.result = result;
@@ -26,6 +22,10 @@ UpdateOutcome outcome(UpdateOutcome::Result result) {
 }
 
 }  // namespace
+
+std::string latestDrawDate() {
+  return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString();
+}
 
 QString unreadableMessage(FileRead::Problem problem) {
   using Problem = FileRead::Problem;

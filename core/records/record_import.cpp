@@ -30,12 +30,24 @@ std::vector<std::pair<DrawKey, std::size_t>> historyIndex(const RecordLines& his
 std::string sameDrawElsewhere(const ImportedDraw& first, const ImportedDraw& again, const std::vector<ImportSource>& sources) {
   std::string where = "第 " + std::to_string(first.line) + " 行";
   if (first.file != again.file) where = sources[static_cast<std::size_t>(first.file)].name + " " + where;
-  return "同一期 " + again.recordId() + " 在" + where + "的号码不同";
+  const DrawFacts a = drawFactsOf(first);
+  const DrawFacts b = drawFactsOf(again);
+  const bool sameDate = std::get<0>(a) == std::get<0>(b);
+  const bool sameNumbers = std::tie(std::get<1>(a), std::get<2>(a)) == std::tie(std::get<1>(b), std::get<2>(b));
+  const char* differs = sameNumbers ? "日期不同" : sameDate ? "号码不同" : "日期和号码都不同";
+  return "同一期 " + again.recordId() + " 在" + where + "的" + differs;
+}
+
+// "2099-12-31".
+std::string shownDate(const ImportedDraw& draw) {
+  const std::string date = draw.dateText();
+  return date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
 }
 
 }  // namespace
 
-ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources) {
+ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources,
+                      std::string_view latestDate) {
   ImportPlan plan;
   // Every draw of the import once, by key; later rows that disagree are bad.
   std::map<DrawKey, ImportedDraw> imported;
@@ -46,6 +58,10 @@ ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource
     }
     for (ImportedDraw draw : sources[f].table.draws) {
       draw.file = static_cast<int>(f);
+      if (draw.dateText() > latestDate) {
+        plan.bad.push_back({draw.file, draw.line, "开奖日期 " + shownDate(draw) + " 晚于明天"});
+        continue;
+      }
       const auto [at, added] = imported.emplace(drawKeyOf(draw), draw);
       if (!added && drawFactsOf(at->second) != drawFactsOf(draw))
         plan.bad.push_back({draw.file, draw.line, sameDrawElsewhere(at->second, draw, sources)});

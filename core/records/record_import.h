@@ -34,8 +34,12 @@ struct ImportPlan {
 // Several sources are one import: a draw listed twice with the same date
 // and numbers counts once; listed again with others, the later row is bad.
 // A draw is the same as the history's when its date, its six drawn Numbers
-// (in any order) and its special Number are the same.
-ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources);
+// (in any order) and its special Number are the same. A draw dated after
+// `latestDate` ("yyyymmdd", tomorrow as the update has it) is a bad row:
+// taken in, it would stand as the newest draw for good and every pick would
+// be saved for a draw after it that never comes.
+ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources,
+                      std::string_view latestDate);
 
 // overwrite[i]: whether conflicts[i] replaces the history's line.
 bool changesHistory(const ImportPlan& plan, const std::vector<bool>& overwrite);

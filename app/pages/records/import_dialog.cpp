@@ -70,7 +70,7 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
     preview.historyProblem = unreadableMessage(read.problem);
   else if (!history.empty() && std::none_of(history.begin(), history.end(), isRecordLine))
     preview.historyProblem = QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。");
-  const ImportPlan plan = planImport(history, *sources);
+  const ImportPlan plan = planImport(history, *sources, latestDrawDate());
   preview.present = plan.present;
   for (const ImportedDraw& draw : plan.fresh) {
     const std::string recordLine = recordLineOf(draw);
@@ -316,7 +316,7 @@ void ImportDialog::confirm() {
     const RecordRead read = store->read();
     if (read.unreadable()) return Written{};
     const RecordLines& history = read.lines;
-    const ImportPlan plan = planImport(history, *sources);
+    const ImportPlan plan = planImport(history, *sources, latestDrawDate());
     std::vector<bool> overwrite;
     for (const DrawConflict& conflict : plan.conflicts)
       overwrite.push_back(std::find(overwriteIds.begin(), overwriteIds.end(), conflict.imported.recordId()) !=

@@ -13,6 +13,9 @@ ImportSource source(const std::string& name, const std::string& utf8Table) {
   return {name, readDrawTable(utf8Table).value()};
 }
 
+// The day after this machine's today, as the callers pass it.
+constexpr std::string_view kTomorrow = "20261215";
+
 // The same three draws as a history holds them.
 RecordLines history() {
   return {gb("2025070 20250628 05 12 23 31 40 44 08 羊 火"), gb("2025071 20250701 02 09 18 27 36 45 33 鼠 木"),
@@ -31,7 +34,7 @@ TEST(RecordImport, NewDrawsGoInTheirPlacesAndConflictsStayUnlessChosen) {
                                                     "2025072 2025-07-03 01 02 03 04 05 06 07\n"   // new
                                                     "2025074 2025-07-08 07 17 24 35 37 46 12\n"   // conflict
                                                     "2025075 2025-07-10 10 11 12 13 14 15 16\n")};  // new, last
-  const ImportPlan plan = planImport(history(), sources);
+  const ImportPlan plan = planImport(history(), sources, kTomorrow);
   ASSERT_EQ(plan.fresh.size(), 2u);
   EXPECT_EQ(plan.fresh[0].recordId(), "2025072");
   EXPECT_EQ(plan.present, 1u);
@@ -53,7 +56,7 @@ TEST(RecordImport, NewDrawsGoInTheirPlacesAndConflictsStayUnlessChosen) {
 }
 
 TEST(RecordImport, NothingNewChangesNothing) {
-  const ImportPlan plan = planImport(history(), {source("a.csv", "2025070 2025-06-28 05 12 23 31 40 44 08\n")});
+  const ImportPlan plan = planImport(history(), {source("a.csv", "2025070 2025-06-28 05 12 23 31 40 44 08\n")}, kTomorrow);
   EXPECT_EQ(plan.present, 1u);
   EXPECT_FALSE(changesHistory(plan, {}));
 }
@@ -61,13 +64,50 @@ TEST(RecordImport, NothingNewChangesNothing) {
 TEST(RecordImport, SeveralFilesAreOneImportAndDisagreeingCopiesAreBadRows) {
   const ImportPlan plan = planImport(
       {}, {source("a.csv", "2025072 2025-07-03 01 02 03 04 05 06 07\n"),
-           source("b.csv", "x\n2025072 2025-07-03 06 05 04 03 02 01 07\n2025072 2025-07-03 01 02 03 04 05 08 07\n")});
+           source("b.csv", "x\n2025072 2025-07-03 06 05 04 03 02 01 07\n2025072 2025-07-03 01 02 03 04 05 08 07\n")},
+      kTomorrow);
   ASSERT_EQ(plan.fresh.size(), 1u);
   EXPECT_EQ(plan.fresh[0].file, 0);
   ASSERT_EQ(plan.bad.size(), 1u);
   EXPECT_EQ(plan.bad[0].file, 1);
   EXPECT_EQ(plan.bad[0].line, 3);
   EXPECT_EQ(plan.bad[0].reason, "同一期 2025072 在a.csv 第 1 行的号码不同");
+}
+
+// A repeated draw says what differs: the date, the numbers, or both.
+TEST(RecordImport, ACopyThatDisagreesSaysWhatDiffers) {
+  const struct {
+    const char* again;
+    const char* reason;
+  } cases[] = {
+      {"2025072 2025-07-04 01 02 03 04 05 06 07", "同一期 2025072 在第 1 行的日期不同"},
+      {"2025072 2025-07-03 01 02 03 04 05 06 08", "同一期 2025072 在第 1 行的号码不同"},
+      {"2025072 2025-07-04 01 02 03 04 05 08 07", "同一期 2025072 在第 1 行的日期和号码都不同"},
+  };
+  for (const auto& c : cases) {
+    const ImportPlan plan =
+        planImport({}, {source("a.csv", std::string("2025072 2025-07-03 01 02 03 04 05 06 07\n") + c.again + "\n")},
+                   kTomorrow);
+    ASSERT_EQ(plan.bad.size(), 1u) << c.again;
+    EXPECT_EQ(plan.bad[0].reason, c.reason);
+  }
+}
+
+// Draws after tomorrow are refused as the update refuses them; tomorrow
+// itself passes (a server a time zone ahead).
+TEST(RecordImport, DrawsDatedAfterTomorrowAreBadRows) {
+  const ImportPlan plan = planImport(history(),
+                                     {source("a.csv",
+                                             "2026001 2026-12-15 01 02 03 04 05 06 07\n"
+                                             "2026002 2026-12-16 01 02 03 04 05 06 07\n"
+                                             "2099001 2099-12-31 01 02 03 04 05 06 07\n")},
+                                     kTomorrow);
+  ASSERT_EQ(plan.fresh.size(), 1u);
+  EXPECT_EQ(plan.fresh[0].recordId(), "2026001");
+  ASSERT_EQ(plan.bad.size(), 2u);
+  EXPECT_EQ(plan.bad[0].line, 2);
+  EXPECT_EQ(plan.bad[0].reason, "开奖日期 2026-12-16 晚于明天");
+  EXPECT_EQ(plan.bad[1].reason, "开奖日期 2099-12-31 晚于明天");
 }
 
 TEST(RecordImport, AnimalAndElementAreThoseOfTheDrawDatesLotteryYear) {
