@@ -21,6 +21,7 @@ struct ImportArgs {
   std::string into;
   bool dryRun = false;
   bool acceptConflicts = false;
+  bool verbose = false;
 };
 
 std::optional<ImportArgs> importArgs(const std::vector<std::string>& args) {
@@ -32,6 +33,8 @@ std::optional<ImportArgs> importArgs(const std::vector<std::string>& args) {
       parsed.dryRun = true;
     } else if (args[i] == "--accept-conflicts") {
       parsed.acceptConflicts = true;
+    } else if (args[i] == "--verbose") {
+      parsed.verbose = true;
     } else if (args[i].starts_with("--")) {
       return std::nullopt;
     } else {
@@ -57,9 +60,12 @@ std::optional<RecordLines> history(const std::string& path, std::ostream& err) {
   return lines;
 }
 
-void printPlan(const ImportPlan& plan, const std::vector<ImportSource>& sources, const RecordLines& held,
+// The rows that need a look (conflicts, bad rows, notes on a file); the new
+// draws only when asked, as a history's worth of them would bury the rest.
+void printPlan(const ImportPlan& plan, const std::vector<ImportSource>& sources, const RecordLines& held, bool verbose,
                std::ostream& out) {
-  for (const ImportedDraw& draw : plan.fresh) out << "new\t" << draw.recordId() << '\t' << drawText(draw) << '\n';
+  if (verbose)
+    for (const ImportedDraw& draw : plan.fresh) out << "new\t" << draw.recordId() << '\t' << drawText(draw) << '\n';
   for (const DrawConflict& conflict : plan.conflicts) {
     const ImportedDraw& draw = conflict.imported;
     out << "conflict\t" << draw.recordId() << '\t' << drawText(held[conflict.historyLine]) << '\t' << drawText(draw)
@@ -93,7 +99,7 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
   if (!held) return kUsageError;
 
   const ImportPlan plan = planImport(*held, sources, latestDrawDate());
-  printPlan(plan, sources, *held, out);
+  printPlan(plan, sources, *held, parsed->verbose, out);
   out << "new " << plan.fresh.size() << ", present " << plan.present << ", conflicts " << plan.conflicts.size()
       << ", bad rows " << plan.bad.size() << ": ";
 

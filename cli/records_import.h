@@ -1,5 +1,5 @@
 #pragma once
-// zanpo-cli records import FILE... --into 开奖记录.Kiv [--dry-run] [--accept-conflicts]
+// zanpo-cli records import FILE... --into 开奖记录.Kiv [--dry-run] [--accept-conflicts] [--verbose]
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 namespace zanpo::cli {
 
 inline constexpr std::string_view kImportUsage =
-    "records import FILE... --into 开奖记录.Kiv [--dry-run] [--accept-conflicts]";
+    "records import FILE... --into 开奖记录.Kiv [--dry-run] [--accept-conflicts] [--verbose]";
 
 // Exit status when conflicts or bad rows kept the import from being written.
 inline constexpr int kImportStopped = 3;

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cctype>
 #include <iterator>
+#include <utility>
 
 #include "core/calendar/lunar_date.h"
 #include "core/numbers/number.h"
@@ -142,16 +143,53 @@ Columns columnsNamed(const std::vector<std::string>& header) {
   return columns;
 }
 
+// The numbers of a row as its pieces give them. A number after a special
+// marker ("特码：12", "+12") is the special one wherever it stands; without
+// one, the last of seven is.
+class RowNumbers {
+ public:
+  // Whether the piece is numbers or a marker.
+  bool add(std::string_view piece) {
+    const bool marked = std::exchange(afterMarker_, isSpecialMarker(piece));
+    if (afterMarker_) return true;
+    const auto numbers = writtenNumbers(piece);
+    if (!numbers) return false;
+    auto& into = marked && numbers->size() == 1 ? special_ : numbers_;
+    into.insert(into.end(), numbers->begin(), numbers->end());
+    return true;
+  }
+  // The numbers in the order drawn, the special one last.
+  std::vector<int> inOrder() const {
+    std::vector<int> all = numbers_;
+    all.insert(all.end(), special_.begin(), special_.end());
+    return all;
+  }
+
+ private:
+  std::vector<int> numbers_;
+  std::vector<int> special_;
+  bool afterMarker_ = false;
+};
+
 // A row's pieces as read, before they are checked. An empty text is a
 // piece that was not found.
 struct RowPieces {
   std::string id;
   std::string date;
-  std::vector<int> numbers;  // the six drawn ones, then the special one
+  RowNumbers numbers;
   std::vector<std::string> unreadable;
 };
 
 std::string quotedPiece(std::string_view text) { return "“" + std::string(text) + "”"; }
+
+bool hasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A piece of numbers, a marker, or one that no form reads.
+void addNumbers(std::string_view piece, RowNumbers& numbers, RowPieces& pieces) {
+  if (!numbers.add(piece) && hasDigit(piece)) pieces.unreadable.push_back(quotedPiece(piece));
+}
 
 // By a header row: the fields of the named columns.
 RowPieces piecesByColumns(const std::vector<std::string>& fields, const Columns& columns) {
@@ -162,25 +200,17 @@ RowPieces piecesByColumns(const std::vector<std::string>& fields, const Columns&
   };
   pieces.id = field(columns.id);
   pieces.date = field(columns.date);
-  const auto addNumbers = [&](const std::string& text) {
-    if (text.empty()) return;
-    if (const auto numbers = writtenNumbers(text)) {
-      pieces.numbers.insert(pieces.numbers.end(), numbers->begin(), numbers->end());
-    } else {
-      pieces.unreadable.push_back(quotedPiece(text));
-    }
+  const auto addField = [&](int column) {
+    const std::string text = field(column);
+    for (std::string_view piece : writtenPieces(text)) addNumbers(piece, pieces.numbers, pieces);
   };
   if (columns.numbers != kNone) {
-    addNumbers(field(columns.numbers));
+    addField(columns.numbers);
   } else {
-    for (int column : columns.numbered) addNumbers(field(column));
+    for (int column : columns.numbered) addField(column);
   }
-  addNumbers(field(columns.special));
+  addField(columns.special);
   return pieces;
-}
-
-bool hasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Without a header: the first draw id, the first date, and the numbers that
@@ -188,19 +218,16 @@ bool hasDigit(std::string_view text) {
 RowPieces piecesByContent(const std::vector<std::string>& fields) {
   RowPieces pieces;
   bool afterId = false;
-  std::vector<int> beforeId;
+  RowNumbers beforeId;
   for (const std::string& field : fields) {
-    for (std::string_view token : blankSeparated(field)) {
-      if (pieces.id.empty() && writtenDrawId(token)) {
-        pieces.id = token;
+    for (std::string_view piece : writtenPieces(field)) {
+      if (pieces.id.empty() && writtenDrawId(piece)) {
+        pieces.id = piece;
         afterId = true;
-      } else if (pieces.date.empty() && writtenDate(token)) {
-        pieces.date = token;
-      } else if (const auto numbers = writtenNumbers(token)) {
-        auto& into = afterId ? pieces.numbers : beforeId;
-        into.insert(into.end(), numbers->begin(), numbers->end());
-      } else if (hasDigit(token)) {
-        pieces.unreadable.push_back(quotedPiece(token));
+      } else if (pieces.date.empty() && writtenDate(piece)) {
+        pieces.date = piece;
+      } else {
+        addNumbers(piece, afterId ? pieces.numbers : beforeId, pieces);
       }
     }
   }
@@ -214,9 +241,9 @@ RowPieces piecesByContent(const std::vector<std::string>& fields) {
 bool looksLikeDraw(const std::vector<std::string>& fields) {
   int numbers = 0;
   for (const std::string& field : fields)
-    for (std::string_view token : blankSeparated(field)) {
-      if (writtenDrawId(token) || writtenDate(token)) return true;
-      if (const auto n = writtenNumbers(token)) numbers += static_cast<int>(n->size());
+    for (std::string_view piece : writtenPieces(field)) {
+      if (writtenDrawId(piece) || writtenDate(piece)) return true;
+      if (const auto n = writtenNumbers(piece)) numbers += static_cast<int>(n->size());
     }
   return numbers >= 3;
 }
@@ -228,6 +255,14 @@ struct Checked {
   bool dayFirst = false;
 };
 
+// A date written without its year ("12月28日") has the draw id's; two
+// digits of a year are this century's, as chat messages write the draws of
+// the day.
+int yearOfId(const RowPieces& pieces) {
+  const auto id = writtenDrawId(pieces.id);
+  return !id ? 0 : id->shortYear ? 2000 + id->year : id->year;
+}
+
 void checkDate(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
   if (pieces.date.empty()) {
     checked.reasons.push_back("找不到开奖日期");
@@ -238,18 +273,23 @@ void checkDate(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
     checked.reasons.push_back("日期无法识别：" + quotedPiece(pieces.date));
     return;
   }
+  const int year = date->year != 0 ? date->year : yearOfId(pieces);
+  if (year == 0) {
+    checked.reasons.push_back("日期没有年份：" + quotedPiece(pieces.date));
+    return;
+  }
   checked.dayFirst = date->dayFirst;
   checked.dayAbove12 = date->dayFirst && date->day > 12;
   const std::string order = date->dayFirst ? "（按日/月/年）" : "";
-  if (!isCalendarDate(date->year, date->month, date->day)) {
+  if (!isCalendarDate(year, date->month, date->day)) {
     checked.reasons.push_back("日期不存在：" + quotedPiece(pieces.date) + order);
     return;
   }
-  if (!lotteryYearOf(date->year, date->month, date->day)) {
+  if (!lotteryYearOf(year, date->month, date->day)) {
     checked.reasons.push_back("日期超出历法范围：" + quotedPiece(pieces.date));
     return;
   }
-  draw.year = date->year;
+  draw.year = year;
   draw.month = date->month;
   draw.day = date->day;
 }
@@ -274,7 +314,8 @@ void checkId(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
 }
 
 void checkNumbers(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
-  const std::size_t count = pieces.numbers.size();
+  const std::vector<int> numbers = pieces.numbers.inOrder();
+  const std::size_t count = numbers.size();
   if (count != draw.drawn.size() + 1) {
     std::string reason = "号码应为 6 个平码和 1 个特码，找到 " + std::to_string(count) + " 个";
     if (!pieces.unreadable.empty()) reason += "，无法识别：" + pieces.unreadable.front();
@@ -282,7 +323,7 @@ void checkNumbers(const RowPieces& pieces, ImportedDraw& draw, Checked& checked)
     return;
   }
   std::bitset<100> seen;
-  for (int n : pieces.numbers) {
+  for (int n : numbers) {
     if (!isNumber(n)) {
       checked.reasons.push_back("号码超出 01～49：" + std::to_string(n));
     } else if (seen[static_cast<std::size_t>(n)]) {
@@ -290,8 +331,8 @@ void checkNumbers(const RowPieces& pieces, ImportedDraw& draw, Checked& checked)
     }
     seen.set(static_cast<std::size_t>(n));
   }
-  std::copy_n(pieces.numbers.begin(), draw.drawn.size(), draw.drawn.begin());
-  draw.special = pieces.numbers.back();
+  std::copy_n(numbers.begin(), draw.drawn.size(), draw.drawn.begin());
+  draw.special = numbers.back();
 }
 
 Checked checkedDraw(const RowPieces& pieces) {

@@ -6,10 +6,12 @@
 // The columns are found by a header row in Chinese or English (期数/期号/
 // draw/id, 日期/date, 平码/正码/numbers or six numbered columns, 特码/特别号码/
 // extra/special/bonus), the program's own export among them; without a
-// header that names them, each row is read by what its fields look like:
-// the first draw id, the first date, and the numbers after the draw id, the
-// last of seven being the special number. Every row is checked; a row that
-// fails is kept back with the reasons, not guessed at.
+// header that names them, each row is read by what its pieces look like
+// (results pages and chat messages glue labels and brackets to them): the
+// first draw id, the first date, and the numbers after the draw id. The
+// special number is the one after a marker ("+12", "特码：12"), else the last
+// of seven. Every row is checked; a row that fails is kept back with the
+// reasons, not guessed at.
 #include <optional>
 #include <string>
 #include <string_view>

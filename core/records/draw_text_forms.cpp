@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
+#include "core/stats/utf8_char.h"
 #include "core/text/table_text.h"
 
 namespace zanpo {
@@ -65,6 +67,24 @@ std::string_view withoutBlanks(std::string_view text) {
   return {pieces.front().data(), static_cast<std::size_t>(pieces.back().data() + pieces.back().size() - pieces.front().data())};
 }
 
+// Longest first where one begins another.
+constexpr std::string_view kSpecialMarkers[] = {"特别号码", "特別號碼", "特别号", "特別號", "特码", "特碼", "特", "+", "＋"};
+
+// What stands between the pieces of a line and belongs to none.
+constexpr std::string_view kBetweenPieces[] = {":", "：", ",", "，", "、", "。", ";", "；", "(", ")", "（", "）",
+                                               "[", "]", "【", "】", "「", "」", "《", "》"};
+
+// What ends a draw id ("第25134期") or a date ("12月28日"), and what begins
+// a draw id or names the special number.
+constexpr std::string_view kEndPiece[] = {"期", "日"};
+constexpr std::string_view kBeginPiece[] = {"第", "特"};
+
+// The one of the forms that the text begins with; empty when none does.
+std::string_view formAtStart(std::string_view text, std::span<const std::string_view> forms) {
+  const auto form = std::find_if(forms.begin(), forms.end(), [&](std::string_view f) { return text.starts_with(f); });
+  return form == forms.end() ? std::string_view() : *form;
+}
+
 }  // namespace
 
 std::optional<WrittenDrawId> writtenDrawId(std::string_view text) {
@@ -72,6 +92,9 @@ std::optional<WrittenDrawId> writtenDrawId(std::string_view text) {
   if (!isOneOf(cut.before, {"", "第"}) || !isOneOf(cut.after, {"", "期"})) return std::nullopt;
   if (cut.runs.size() == 1 && cut.runs[0].size() == 7)
     return WrittenDrawId{valueOf(cut.runs[0].substr(0, 4)), false, valueOf(cut.runs[0].substr(4))};
+  // Five digits alone are no id: a running count, a sum, a code.
+  if (cut.runs.size() == 1 && cut.runs[0].size() == 5 && (cut.before == "第" || cut.after == "期"))
+    return WrittenDrawId{valueOf(cut.runs[0].substr(0, 2)), true, valueOf(cut.runs[0].substr(2))};
   if (cut.runs.size() != 2 || !sizeIn(cut.runs[1], 1, 3)) return std::nullopt;
   const std::string_view year = cut.runs[0];
   const std::string_view separator = cut.between[0];
@@ -87,8 +110,10 @@ std::optional<WrittenDate> writtenDate(std::string_view text) {
     const std::string_view d = cut.runs[0];
     return WrittenDate{valueOf(d.substr(0, 4)), valueOf(d.substr(4, 2)), valueOf(d.substr(6, 2)), false};
   }
-  if (cut.runs.size() != 3) return std::nullopt;
   const auto& r = cut.runs;
+  if (r.size() == 2 && sizeIn(r[0], 1, 2) && sizeIn(r[1], 1, 2) && cut.between[0] == "月" && cut.after == "日")
+    return WrittenDate{0, valueOf(r[0]), valueOf(r[1]), false};
+  if (r.size() != 3) return std::nullopt;
   const bool chinese = cut.between[0] == "年" && cut.between[1] == "月" && cut.after == "日";
   const bool separated = cut.between[0] == cut.between[1] && isOneOf(cut.between[0], {"-", "/", "."}) && cut.after.empty();
   if (r[0].size() == 4 && sizeIn(r[1], 1, 2) && sizeIn(r[2], 1, 2) && (chinese || separated))
@@ -103,7 +128,7 @@ std::optional<std::vector<int>> writtenNumbers(std::string_view text) {
   if (cut.runs.empty() || !cut.before.empty() || !cut.after.empty()) return std::nullopt;
   for (std::string_view gap : cut.between) {
     const auto pieces = blankSeparated(gap);
-    if (pieces.size() > 1 || (pieces.size() == 1 && !isOneOf(pieces[0], {",", "，", "、", "-", "+"})))
+    if (pieces.size() > 1 || (pieces.size() == 1 && !isOneOf(pieces[0], {",", "，", "、", "-", "+", "＋"})))
       return std::nullopt;
   }
   std::vector<int> numbers;
@@ -112,6 +137,44 @@ std::optional<std::vector<int>> writtenNumbers(std::string_view text) {
     numbers.push_back(valueOf(run));
   }
   return numbers;
+}
+
+bool isSpecialMarker(std::string_view text) {
+  return std::find(std::begin(kSpecialMarkers), std::end(kSpecialMarkers), text) != std::end(kSpecialMarkers);
+}
+
+std::vector<std::string_view> writtenPieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  for (const std::string_view blankFree : blankSeparated(text)) {
+    std::size_t start = 0;
+    const auto cutAt = [&](std::size_t end) {
+      if (end > start) pieces.push_back(blankFree.substr(start, end - start));
+      start = end;
+    };
+    for (std::size_t pos = 0; pos < blankFree.size();) {
+      // Digits are most of a table and never cut.
+      if (isDigit(blankFree[pos])) {
+        ++pos;
+        continue;
+      }
+      const std::string_view rest = blankFree.substr(pos);
+      if (const std::string_view marker = formAtStart(rest, kSpecialMarkers); pos == start && !marker.empty()) {
+        pos += marker.size();
+        cutAt(pos);
+      } else if (const std::string_view between = formAtStart(rest, kBetweenPieces); !between.empty()) {
+        cutAt(pos);
+        pos += between.size();
+        start = pos;
+      } else if (pos > start && !formAtStart(rest, kBeginPiece).empty()) {
+        cutAt(pos);
+      } else {
+        pos += stats::utf8CharAt(blankFree, pos).size;
+        if (!formAtStart(rest, kEndPiece).empty()) cutAt(pos);
+      }
+    }
+    cutAt(blankFree.size());
+  }
+  return pieces;
 }
 
 bool isCalendarDate(int year, int month, int day) {

@@ -9,7 +9,8 @@
 
 namespace zanpo {
 
-// "2025072", "2025/072", "2025-072", "25/072", each also as "第2025072期".
+// "2025072", "2025/072", "2025-072", "25/072", each also as "第2025072期";
+// "第25072期" or "25072期": five digits are an id only with 第 or 期.
 struct WrittenDrawId {
   int year = 0;  // as written: 25 for "25/072"
   bool shortYear = false;
@@ -19,9 +20,10 @@ std::optional<WrittenDrawId> writtenDrawId(std::string_view text);
 
 // "2025-07-03", "2025/7/3", "2025.7.3", "20250703", "2025年7月3日", and the
 // day-first "03/07/2025" of Hong Kong's results pages: a slashed date with
-// the year last is always read day first.
+// the year last is always read day first. "7月3日", as chat messages name
+// the day of a draw, has no year: the draw id gives it.
 struct WrittenDate {
-  int year = 0;
+  int year = 0;  // 0 when not written
   int month = 0;
   int day = 0;
   bool dayFirst = false;
@@ -30,8 +32,20 @@ std::optional<WrittenDate> writtenDate(std::string_view text);
 
 // Numbers of one or two digits, alone or several apart by blanks, commas,
 // "、", "-" or "+": "7,17,24,35,37,45", "07 17 24 35 37 45", "7-17-…",
-// "45+12". Their values as written, 0 and 50 to 99 included.
+// "45+12", "45＋12". Their values as written, 0 and 50 to 99 included.
 std::optional<std::vector<int>> writtenNumbers(std::string_view text);
+
+// What marks the number written after it as the special one: "+", "＋",
+// "特", "特码", "特别号", "特别号码", and the traditional forms of the last three.
+bool isSpecialMarker(std::string_view text);
+
+// A line of a results page or a chat message cut into pieces that can each
+// be one of the forms above: at blanks, colons, commas, "、", "。",
+// semicolons and brackets, which are dropped; after "期" and "日", which end
+// a draw id and a date; before "第" and "特"; and after a special marker
+// that begins a piece. "【第25134期】开奖：07、17、…、45 特码12" gives
+// "第25134期", "开奖", "07", "17", …, "45", "特码", "12".
+std::vector<std::string_view> writtenPieces(std::string_view text);
 
 // Whether the date exists in the Gregorian calendar.
 bool isCalendarDate(int year, int month, int day);

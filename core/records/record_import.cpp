@@ -136,4 +136,25 @@ std::string drawText(const ImportedDraw& draw) {
   return text + ' ' + twoDigit(draw.special);
 }
 
+std::array<ConflictSide, 2> conflictSides(std::string_view heldLine, const ImportedDraw& imported) {
+  const DrawRecord held(heldLine);
+  std::array<ConflictSide, 2> sides;
+  auto& [history, table] = sides;
+  history.date = held.drawDate();
+  table.date = imported.dateText();
+  for (std::size_t i = 0; i < 6; ++i) {
+    history.drawn[i] = held.drawnNumber(static_cast<int>(i) + 1);
+    table.drawn[i] = twoDigit(imported.drawn[i]);
+  }
+  history.special = held.specialNumber();
+  table.special = twoDigit(imported.special);
+  for (auto [side, other] : {std::pair(&history, &table), std::pair(&table, &history)}) {
+    side->dateDiffers = side->date != other->date;
+    for (std::size_t i = 0; i < 6; ++i)
+      side->drawnDiffers[i] = std::find(other->drawn.begin(), other->drawn.end(), side->drawn[i]) == other->drawn.end();
+    side->specialDiffers = side->special != other->special;
+  }
+  return sides;
+}
+
 }  // namespace zanpo

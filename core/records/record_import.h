@@ -4,6 +4,7 @@
 // matched by draw id; the history is never changed behind the player's back:
 // a draw it holds with other numbers is a conflict, replaced only when the
 // player says so.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,9 +50,25 @@ bool changesHistory(const ImportPlan& plan, const std::vector<bool>& overwrite);
 // replaced in place. Lines that are no draws stay where they are.
 RecordLines mergedHistory(const RecordLines& history, const ImportPlan& plan, const std::vector<bool>& overwrite);
 
-// "20250703 07 17 24 35 37 45 12": a draw as the preview shows both versions
-// of a conflict; from a record line, or from an imported draw.
+// "20250703 07 17 24 35 37 45 12": a draw as a line of text lists both
+// versions of a conflict; from a record line, or from an imported draw.
 std::string drawText(std::string_view recordLine);
 std::string drawText(const ImportedDraw& draw);
+
+// One version of a conflicting draw as the preview shows it beside the
+// other: its date, drawn Numbers in drawn order and special Number in two
+// digits, each marked where the other version differs. A drawn Number is
+// marked when the other's six lack it, wherever they list it.
+struct ConflictSide {
+  std::string date;
+  std::array<std::string, 6> drawn;
+  std::string special;
+  bool dateDiffers = false;
+  std::array<bool, 6> drawnDiffers{};
+  bool specialDiffers = false;
+};
+
+// The history's version, then the imported one.
+std::array<ConflictSide, 2> conflictSides(std::string_view heldLine, const ImportedDraw& imported);
 
 }  // namespace zanpo

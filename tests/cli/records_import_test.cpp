@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/records/record_csv.h"
 #include "core/records/record_file.h"
+#include "core/records/record_row.h"
 #include "core/text/gb18030.h"
 #include "tests/cli/run_cli.h"
 #include "tests/support/record_file_generator.h"
@@ -55,7 +58,7 @@ TEST(CliRecordsImport, NewDrawsAreWrittenAndAnImportWithNothingNewLeavesTheFileA
   const std::string into = historyInto(false);
   const std::string before = readBytes(into);
   const std::string table = kTables + "english_header_day_first.csv";
-  const auto first = test::runCli({"records", "import", table, "--into", into});
+  const auto first = test::runCli({"records", "import", table, "--into", into, "--verbose"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(linesStartingWith(first.out, "new"),
             (std::vector<std::string>{"new\t2025070\t20250628 05 12 23 31 40 44 08",
@@ -77,6 +80,30 @@ TEST(CliRecordsImport, NewDrawsAreWrittenAndAnImportWithNothingNewLeavesTheFileA
   EXPECT_EQ(readBytes(into), written);
   EXPECT_EQ(std::filesystem::last_write_time(into), fileTime);
   EXPECT_FALSE(std::filesystem::exists(into + ".bak"));
+}
+
+TEST(CliRecordsImport, ByDefaultOnlyTheSummaryAndTheRowsThatNeedALookArePrinted) {
+  const std::string into = testing::TempDir() + "quiet_开奖记录.Kiv";
+  std::filesystem::remove(into);
+  const RecordLines draws = test::generateRecordLines({.firstYear = 1990, .lastYear = 2030, .maxLines = 4288});
+  std::string csv = recordGridCsv(draws, kBriefColumnCount);
+  // One row that needs a look: the same draw again with another special number.
+  const std::string last = gb18030ToUtf8(draws.back()).value();
+  csv += "0," + last.substr(0, 7) + "," + last.substr(8, 8) + ",01 02 03 04 05 06,01 02 03 04 05 06,07\r\n";
+  const std::string table = test::writeTemporary("4288.csv", csv);
+
+  const auto quiet = test::runCli({"records", "import", table, "--into", into, "--dry-run"});
+  EXPECT_EQ(quiet.status, 3) << quiet.err;
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 2) << quiet.out.substr(0, 300);
+  EXPECT_EQ(linesStartingWith(quiet.out, "bad").size(), 1u);
+  EXPECT_EQ(lastLine(quiet.out), "new 4288, present 0, conflicts 0, bad rows 1: nothing written (bad rows)");
+
+  const auto verbose = test::runCli({"records", "import", table, "--into", into, "--dry-run", "--verbose"});
+  EXPECT_EQ(verbose.status, 3) << verbose.err;
+  EXPECT_EQ(linesStartingWith(verbose.out, "new").size(), 4288u);
+  EXPECT_EQ(linesStartingWith(verbose.out, "bad").size(), 1u);
+  EXPECT_EQ(lastLine(verbose.out), lastLine(quiet.out));
+  EXPECT_FALSE(std::filesystem::exists(into));
 }
 
 TEST(CliRecordsImport, APlayerWithoutHistoryGetsAFileAndNoBackup) {

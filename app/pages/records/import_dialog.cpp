@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 #include <algorithm>
 #include <array>
 
+#include "app/pages/records/marked_words_delegate.h"
 #include "app/pages/records/preview_table_model.h"
 #include "app/widgets/read_only_table.h"
 #include "core/records/draw_record.h"
@@ -28,6 +30,10 @@ namespace zanpo::app {
 // instead of filling the memory.
 constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 
+// The pasted text is read again this long after the last change: a paste
+// of thousands of lines is read once, not once per key typed after it.
+constexpr int kPasteSettleMs = 300;
+
 struct ImportDialog::Preview {
   std::shared_ptr<const std::vector<ImportSource>> sources;
   QStringList unreadable;  // "name：why"
@@ -36,6 +42,7 @@ struct ImportDialog::Preview {
   std::size_t present = 0;
   std::vector<QStringList> freshRows;
   std::vector<QStringList> conflictRows;
+  std::vector<QList<QList<int>>> conflictMarks;
   std::vector<QString> conflictIds;
   std::vector<QStringList> badRows;
   QStringList notes;
@@ -58,6 +65,20 @@ QString numbersText(const std::array<int, 6>& numbers) {
   QStringList texts;
   for (int n : numbers) texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
   return texts.join(QLatin1Char(' '));
+}
+
+// A version of a conflicting draw as two cells, "20250701 02 09 18 27 36 45"
+// and the special number apart, with the places of the words that differ.
+void addConflictSide(const ConflictSide& side, QStringList& row, QList<QList<int>>& marks) {
+  QStringList words{fromUtf8(side.date)};
+  QList<int> marked;
+  if (side.dateDiffers) marked << 0;
+  for (std::size_t i = 0; i < side.drawn.size(); ++i) {
+    words << fromUtf8(side.drawn[i]);
+    if (side.drawnDiffers[i]) marked << int(i) + 1;
+  }
+  row << words.join(QLatin1Char(' ')) << fromUtf8(side.special);
+  marks << marked << (side.specialDiffers ? QList<int>{0} : QList<int>{});
 }
 
 ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const std::vector<ImportSource>> sources) {
@@ -84,8 +105,11 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
   for (const DrawConflict& conflict : plan.conflicts) {
     const ImportedDraw& draw = conflict.imported;
     preview.conflictIds.push_back(fromUtf8(draw.recordId()));
-    preview.conflictRows.push_back({fromUtf8(draw.recordId()), fromUtf8(drawText(history[conflict.historyLine])),
-                                    fromUtf8(drawText(draw)), whereFrom(*sources, draw.file, draw.line)});
+    QStringList row{fromUtf8(draw.recordId())};
+    QList<QList<int>> marks{{}};
+    for (const ConflictSide& side : conflictSides(history[conflict.historyLine], draw)) addConflictSide(side, row, marks);
+    preview.conflictRows.push_back(row << whereFrom(*sources, draw.file, draw.line));
+    preview.conflictMarks.push_back(marks);
   }
   for (const BadRow& bad : plan.bad)
     preview.badRows.push_back({sourceName(*sources, bad.file), QString::number(bad.line), fromUtf8(bad.reason)});
@@ -103,6 +127,7 @@ QGroupBox* previewBox(const char* boxName, const char* tableName, PreviewTableMo
   auto* box = new QGroupBox(parent);
   box->setObjectName(QString::fromUtf8(boxName));
   QTableView* table = readOnlyTable(tableName, model, box);
+  table->setItemDelegate(new MarkedWordsDelegate(PreviewTableModel::kMarkedWordsRole, table));
   table->horizontalHeader()->setStretchLastSection(true);
   QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { table->resizeColumnsToContents(); });
   (new QVBoxLayout(box))->addWidget(table);
@@ -124,8 +149,8 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
                                     QStringLiteral("特码"), QStringLiteral("特肖"), QStringLiteral("五行"),
                                     QStringLiteral("来源")},
                                    false, this)),
-      conflicts_(new PreviewTableModel({QStringLiteral("期数"), QStringLiteral("现有记录"), QStringLiteral("导入的记录"),
-                                        QStringLiteral("来源")},
+      conflicts_(new PreviewTableModel({QStringLiteral("期数"), QStringLiteral("现有记录"), QStringLiteral("现有特码"),
+                                        QStringLiteral("导入的记录"), QStringLiteral("导入特码"), QStringLiteral("来源")},
                                        true, this)),
       bad_(new PreviewTableModel({QStringLiteral("文件"), QStringLiteral("行"), QStringLiteral("原因")}, false, this)) {
   setObjectName("G导入对话框");
@@ -139,11 +164,13 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
 
   pasted_ = new QPlainTextEdit(this);
   pasted_->setObjectName("G编辑框_粘贴");
-  pasted_->setPlaceholderText(QStringLiteral("也可以把网页上复制的开奖结果粘贴在这里，再按“读取粘贴内容”。"));
+  pasted_->setPlaceholderText(QStringLiteral("也可以把网页或聊天中复制的开奖结果粘贴在这里，预览随粘贴的内容更新。"));
   pasted_->setMaximumHeight(90);
-  readPastedButton_ = new QPushButton(QStringLiteral("读取粘贴内容"), this);
-  readPastedButton_->setObjectName("G按钮_读取粘贴");
-  connect(readPastedButton_, &QPushButton::clicked, this, &ImportDialog::readPasted);
+  pasteSettled_ = new QTimer(this);
+  pasteSettled_->setSingleShot(true);
+  pasteSettled_->setInterval(kPasteSettleMs);
+  connect(pasteSettled_, &QTimer::timeout, this, &ImportDialog::readPasted);
+  connect(pasted_, &QPlainTextEdit::textChanged, this, &ImportDialog::pastedChanged);
 
   summary_ = new QLabel(this);
   summary_->setObjectName("G标签_导入预览");
@@ -179,10 +206,7 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
   openRow->addWidget(openButton_);
   openRow->addWidget(openHint, 1);
   layout->addLayout(openRow);
-  auto* pasteRow = new QHBoxLayout;
-  pasteRow->addWidget(pasted_, 1);
-  pasteRow->addWidget(readPastedButton_, 0, Qt::AlignBottom);
-  layout->addLayout(pasteRow);
+  layout->addWidget(pasted_);
   layout->addWidget(summary_);
   layout->addWidget(notes_);
   layout->addWidget(freshBox_, 3);
@@ -198,12 +222,32 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
 }
 
 void ImportDialog::start() {
-  ++generation_;
-  sources_.reset();
   pasted_->clear();
+  showNothingRead();
+  open();
+}
+
+void ImportDialog::showNothingRead() {
+  ++generation_;
+  pasteSettled_->stop();
+  sources_.reset();
   showPreview(Preview());
   summary_->setText(QStringLiteral("请打开文件，或粘贴网页上的开奖结果。"));
-  open();
+}
+
+void ImportDialog::pastedChanged() {
+  if (pasted_->document()->isEmpty()) {
+    showNothingRead();
+    return;
+  }
+  // What the preview shows was read from another text: it must not be
+  // imported, and a reading under way is dropped when it ends.
+  ++generation_;
+  sources_.reset();
+  readable_ = false;
+  updateConfirm();
+  summary_->setText(QStringLiteral("正在读取，请稍候..."));
+  pasteSettled_->start();
 }
 
 void ImportDialog::readFiles() {
@@ -231,7 +275,6 @@ void ImportDialog::readFiles() {
 
 void ImportDialog::readPasted() {
   const std::string text = pasted_->toPlainText().toStdString();
-  if (text.empty()) return;
   plan([text](QStringList&) {
     return std::vector<ImportSource>{{"粘贴的内容", readDrawTable(text).value_or(DrawTable())}};
   });
@@ -239,6 +282,7 @@ void ImportDialog::readPasted() {
 
 void ImportDialog::plan(std::function<std::vector<ImportSource>(QStringList& unreadable)> readSources) {
   const int generation = ++generation_;
+  pasteSettled_->stop();
   sources_.reset();
   readable_ = false;
   updateConfirm();
@@ -259,7 +303,7 @@ void ImportDialog::showPreview(const Preview& preview) {
   readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyProblem.isEmpty();
   conflictIds_ = preview.conflictIds;
   fresh_->setRows(preview.freshRows);
-  conflicts_->setRows(preview.conflictRows);
+  conflicts_->setRows(preview.conflictRows, preview.conflictMarks);
   bad_->setRows(preview.badRows);
   overwriteAll_->setChecked(false);
   goodRowsOnly_->setChecked(false);
@@ -303,7 +347,7 @@ void ImportDialog::confirm() {
     if (conflicts_->isChecked(row)) overwriteIds.push_back(conflictIds_[std::size_t(row)].toStdString());
   confirm_->setEnabled(false);
   openButton_->setEnabled(false);
-  readPastedButton_->setEnabled(false);
+  pasted_->setReadOnly(true);
   summary_->setText(QStringLiteral("正在写入开奖记录，请稍候..."));
 
   struct Written {
@@ -327,7 +371,7 @@ void ImportDialog::confirm() {
     return written;
   }).then(this, [this](Written written) {
     openButton_->setEnabled(true);
-    readPastedButton_->setEnabled(true);
+    pasted_->setReadOnly(false);
     accept();
     if (written.lines) {
       emit imported(std::move(written.lines), written.added, written.replaced);

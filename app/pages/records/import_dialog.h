@@ -1,10 +1,11 @@
 #pragma once
 // 导入 on the records page: draws from the player's own tables (files picked
-// in an open-file dialog, or results pasted from a web page) brought into the
-// history. Nothing is written before the player has seen the preview (new
-// draws, draws already there, conflicts with both versions, bad rows) and
-// pressed 确定; a conflict overwrites the history's draw only when ticked.
-// Files are read, checked and merged off the window's thread.
+// in an open-file dialog, or results pasted from a web page or a chat) brought
+// into the history. Nothing is written before the player has seen the preview
+// (new draws, draws already there, conflicts with both versions and what
+// differs marked, bad rows) and pressed 确定; a conflict overwrites the
+// history's draw only when ticked. The preview follows the pasted text as it
+// changes. Files and text are read, checked and merged off the window's thread.
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QThreadPool;
+class QTimer;
 
 namespace zanpo {
 class RecordStore;
@@ -55,6 +57,8 @@ class ImportDialog : public QDialog {
   void importFailed();
 
  private:
+  void showNothingRead();
+  void pastedChanged();
   void readFiles();
   void readPasted();
   void plan(std::function<std::vector<ImportSource>(QStringList& unreadable)> readSources);
@@ -71,6 +75,7 @@ class ImportDialog : public QDialog {
   std::vector<QString> conflictIds_;
 
   QPlainTextEdit* pasted_;
+  QTimer* pasteSettled_;
   QLabel* summary_;
   QLabel* notes_;
   QGroupBox* freshBox_;
@@ -82,7 +87,6 @@ class ImportDialog : public QDialog {
   QCheckBox* overwriteAll_;
   QCheckBox* goodRowsOnly_;
   QPushButton* openButton_;
-  QPushButton* readPastedButton_;
   QPushButton* confirm_;
 };
 

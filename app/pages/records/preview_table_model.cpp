@@ -5,9 +5,10 @@ namespace zanpo::app {
 PreviewTableModel::PreviewTableModel(QStringList headers, bool checkable, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers)), checkable_(checkable) {}
 
-void PreviewTableModel::setRows(std::vector<QStringList> rows) {
+void PreviewTableModel::setRows(std::vector<QStringList> rows, std::vector<QList<QList<int>>> markedWords) {
   beginResetModel();
   rows_ = std::move(rows);
+  markedWords_ = std::move(markedWords);
   checked_.assign(rows_.size(), false);
   endResetModel();
   emit checksChanged();
@@ -30,6 +31,8 @@ QVariant PreviewTableModel::data(const QModelIndex& index, int role) const {
   const std::size_t row = std::size_t(index.row());
   if (checkable_ && index.column() == 0)
     return role == Qt::CheckStateRole ? QVariant(checked_[row] ? Qt::Checked : Qt::Unchecked) : QVariant();
+  if (role == kMarkedWordsRole)
+    return row < markedWords_.size() ? QVariant::fromValue(markedWords_[row].value(textColumn(index.column()))) : QVariant();
   if (role != Qt::DisplayRole) return {};
   return rows_[row].value(textColumn(index.column()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A table of texts under headers, as the import preview lists new draws,
 // conflicts and bad rows; optionally a check box in front of every row (the
-// conflicts to overwrite).
+// conflicts to overwrite), and words of a cell marked (what differs between
+// the two versions of a draw).
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
@@ -14,7 +15,12 @@ class PreviewTableModel : public QAbstractTableModel {
   // With `checkable`, column 0 is the check box and the texts follow it.
   PreviewTableModel(QStringList headers, bool checkable, QObject* parent);
 
-  void setRows(std::vector<QStringList> rows);
+  // The words of a cell (apart by spaces) that differ from the other
+  // version of a draw, as a QList<int> of their places.
+  static constexpr int kMarkedWordsRole = Qt::UserRole + 1;
+
+  // markedWords[row][text column]: the places of the marked words, if any.
+  void setRows(std::vector<QStringList> rows, std::vector<QList<QList<int>>> markedWords = {});
   bool isChecked(int row) const { return checked_[std::size_t(row)]; }
   void setAllChecked(bool checked);
 
@@ -34,6 +40,7 @@ class PreviewTableModel : public QAbstractTableModel {
   QStringList headers_;
   bool checkable_;
   std::vector<QStringList> rows_;
+  std::vector<QList<QList<int>>> markedWords_;
   std::vector<bool> checked_;
 };
 

@@ -103,6 +103,53 @@ TEST(DrawTable, TheProgramsOwnExportReadsBackToTheSameDraws) {
   }
 }
 
+// One line of a results page or a chat message, pasted alone.
+struct PastedLine {
+  const char* line;
+  const char* draw;  // as `shown` gives it, or the reason the line is bad
+};
+
+TEST(DrawTable, LinesAsResultsPagesAndChatMessagesWriteThem) {
+  const std::string draw = "2025134 20251228 7 17 24 35 37 45 12";
+  const PastedLine lines[] = {
+      // The special number after a plus, with a blank only before it.
+      {"第25134期 2025-12-28 07 17 24 35 37 45 +12", draw.c_str()},
+      {"第25134期 2025-12-28 07 17 24 35 37 45 ＋12", draw.c_str()},
+      {"第25134期 2025-12-28 07 17 24 35 37 45＋12", draw.c_str()},
+      {"第2025134期 2025/12/28 07 17 24 35 37 45 + 12", draw.c_str()},
+      // The special number named.
+      {"第2025134期 2025年12月28日 07,17,24,35,37,45 特12", draw.c_str()},
+      {"2025134期 2025-12-28 07 17 24 35 37 45 特码12", draw.c_str()},
+      {"第25134期 2025-12-28 07-17-24-35-37-45 特:12", draw.c_str()},
+      {"第25134期 2025-12-28 07 17 24 35 37 45 特码： 12", draw.c_str()},
+      {"第25134期 2025-12-28 特码：12 平码：07 17 24 35 37 45", draw.c_str()},
+      // The year of a date without one is the draw id's.
+      {"第25134期 12月28日 07 17 24 35 37 45 特12", draw.c_str()},
+      {"第2025134期 12月28日 07 17 24 35 37 45 +12", draw.c_str()},
+      // Labels, brackets and punctuation around the pieces.
+      {"【第25134期】开奖结果：07 17 24 35 37 45 特码：12 （12月28日 星期日）", draw.c_str()},
+      {"香港六合彩 第2025134期 开奖日期：2025年12月28日 正码：07 17 24 35 37 45 特别号码：12", draw.c_str()},
+      {"第25134期12月28日开奖：07、17、24、35、37、45＋12", draw.c_str()},
+      {"第25134期，12月28日，07,17,24,35,37,45，特12。", draw.c_str()},
+      {"第2025134期\t28/12/2025\t07 17 24 35 37 45 + 12", draw.c_str()},
+      // What stays bad: a second special, a date whose year nothing gives,
+      // five digits that no 第 or 期 makes a draw id.
+      {"第25134期 12月28日 07 17 24 35 37 45 +12 +13", "号码应为 6 个平码和 1 个特码，找到 8 个"},
+      {"12月28日 07 17 24 35 37 45 特12", "日期没有年份：“12月28日”；找不到期数"},
+      {"25134 2025-12-28 07 17 24 35 37 45 +12", "找不到期数"},
+      {"第24134期 12月28日 07 17 24 35 37 45 特12", "2024134 20241228 7 17 24 35 37 45 12"},
+      {"第25134期 2024-12-28 07 17 24 35 37 45 特12", "期数的年份与开奖日期不符：“第25134期”，“2024-12-28”"},
+  };
+  for (const auto& [line, expected] : lines) {
+    const auto table = readDrawTable(line);
+    ASSERT_TRUE(table) << line;
+    const std::string read = table->draws.empty() ? (table->bad.empty() ? "" : table->bad.front().reason)
+                                                  : shown(table->draws.front());
+    EXPECT_EQ(read, expected) << line;
+    EXPECT_EQ(table->draws.size() + table->bad.size(), 1u) << line;
+  }
+}
+
 TEST(DrawTextForms, IdsDatesAndNumbersAsWritten) {
   EXPECT_EQ(writtenDrawId("25/072")->year, 25);
   EXPECT_TRUE(writtenDrawId("25/072")->shortYear);
@@ -111,7 +158,12 @@ TEST(DrawTextForms, IdsDatesAndNumbersAsWritten) {
     EXPECT_EQ(writtenDrawId(id)->year, 2025);
     EXPECT_EQ(writtenDrawId(id)->issue, 72);
   }
-  for (const char* notId : {"20250703", "25-072", "2025/7/3", "7,17", "2025072x"})
+  for (const char* id : {"第25072期", "25072期"}) {
+    ASSERT_TRUE(writtenDrawId(id)) << id;
+    EXPECT_EQ(std::tuple(writtenDrawId(id)->year, writtenDrawId(id)->shortYear, writtenDrawId(id)->issue),
+              std::tuple(25, true, 72));
+  }
+  for (const char* notId : {"20250703", "25-072", "2025/7/3", "7,17", "2025072x", "25072"})
     EXPECT_FALSE(writtenDrawId(notId)) << notId;
 
   for (const char* date : {"2025-07-03", "2025/7/3", "20250703", "03/07/2025", "3/7/2025", "2025年7月3日"}) {
@@ -120,7 +172,10 @@ TEST(DrawTextForms, IdsDatesAndNumbersAsWritten) {
     EXPECT_EQ(std::tuple(read->year, read->month, read->day), std::tuple(2025, 7, 3)) << date;
     EXPECT_EQ(read->dayFirst, std::string_view(date).find('/') == 1 || std::string_view(date).find('/') == 2);
   }
-  for (const char* notDate : {"2025-07/03", "07/2025", "2025072", "03-07-2025"})
+  const auto yearless = writtenDate("7月3日");
+  ASSERT_TRUE(yearless);
+  EXPECT_EQ(std::tuple(yearless->year, yearless->month, yearless->day), std::tuple(0, 7, 3));
+  for (const char* notDate : {"2025-07/03", "07/2025", "2025072", "03-07-2025", "7月3"})
     EXPECT_FALSE(writtenDate(notDate)) << notDate;
 
   const std::vector<int> six = {7, 17, 24, 35, 37, 45};

@@ -34,6 +34,11 @@ QString cell(const QAbstractItemModel* model, int row, int column) {
   return model->index(row, column).data().toString();
 }
 
+// The words of a cell that the preview marks as differing.
+QList<int> marked(const QAbstractItemModel* model, int row, int column) {
+  return model->index(row, column).data(PreviewTableModel::kMarkedWordsRole).value<QList<int>>();
+}
+
 // A records page over a program directory of its own that holds the history.
 struct ImportFixture {
   QTemporaryDir dir;
@@ -79,6 +84,12 @@ struct ImportFixture {
     QVERIFY(QTest::qWaitFor([message] { return message->text().startsWith(QStringLiteral("导入成功")); }));
     QVERIFY(!dialog->isVisible());
   }
+  // 导入, then the text pasted; the preview follows it.
+  void paste(const QString& text, const QString& expectedSummary) {
+    if (!dialog->isVisible()) page->findChild<QPushButton*>(QStringLiteral("G按钮_导入"))->click();
+    find<QPlainTextEdit>("G编辑框_粘贴")->setPlainText(text);
+    QVERIFY2(QTest::qWaitFor([&] { return summary() == expectedSummary; }), qPrintable(summary()));
+  }
   QStringList fileLines() const {
     QStringList lines;
     for (std::string_view line : readRecordFile(zanpo::test::readBytes(path("开奖记录.Kiv"))->toStdString()))
@@ -103,9 +114,11 @@ class ImportDialogTest : public QObject {
     const PreviewTableModel* conflicts = f.dialog->conflictModel();
     QCOMPARE(conflicts->rowCount(), 1);
     QCOMPARE(cell(conflicts, 0, 1), QStringLiteral("2025071"));
-    QCOMPARE(cell(conflicts, 0, 2), QStringLiteral("20250701 02 09 18 27 36 45 34"));
-    QCOMPARE(cell(conflicts, 0, 3), QStringLiteral("20250701 02 09 18 27 36 45 33"));
-    QCOMPARE(cell(conflicts, 0, 4), QStringLiteral("english_header_day_first.csv 第3行"));
+    QCOMPARE(cell(conflicts, 0, 2), QStringLiteral("20250701 02 09 18 27 36 45"));
+    QCOMPARE(cell(conflicts, 0, 3), QStringLiteral("34"));
+    QCOMPARE(cell(conflicts, 0, 4), QStringLiteral("20250701 02 09 18 27 36 45"));
+    QCOMPARE(cell(conflicts, 0, 5), QStringLiteral("33"));
+    QCOMPARE(cell(conflicts, 0, 6), QStringLiteral("english_header_day_first.csv 第3行"));
     QVERIFY(f.confirm()->isEnabled());
 
     f.confirmAndWait();
@@ -117,6 +130,45 @@ class ImportDialogTest : public QObject {
     QCOMPARE(f.page->recordModel()->rowCount(), 3);
     QCOMPARE(cell(f.page->recordModel(), 2, 1), QStringLiteral("2025072"));
     QVERIFY(QTest::qWaitFor([&] { return f.page->trendChart()->omissionModel()->tally().draws == 3; }));
+  }
+
+  void theConflictTableMarksWhatDiffersAndShowsTheSpecialApart() {
+    ImportFixture f;
+    // The history's 2025071 is 02 09 18 27 36 45 + 34.
+    f.paste(QStringLiteral("第2025071期 2025-07-01 02 09 46 27 36 18 +34\n"
+                           "第2025070期 2025-06-29 05 12 23 31 40 44 +08\n"),
+            QStringLiteral("新增 0 期，已有 0 期，冲突 2 期，错误 0 行"));
+    const PreviewTableModel* conflicts = f.dialog->conflictModel();
+    QCOMPARE(conflicts->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("现有特码"));
+    QCOMPARE(conflicts->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("导入特码"));
+    // Only the date differs in 2025070; in 2025071 one drawn number, in
+    // whatever order the two list the others.
+    QCOMPARE(cell(conflicts, 0, 2), QStringLiteral("20250628 05 12 23 31 40 44"));
+    QCOMPARE(marked(conflicts, 0, 2), QList<int>{0});
+    QCOMPARE(marked(conflicts, 0, 4), QList<int>{0});
+    QCOMPARE(marked(conflicts, 0, 3), QList<int>{});
+    QCOMPARE(cell(conflicts, 1, 4), QStringLiteral("20250701 02 09 46 27 36 18"));
+    QCOMPARE(marked(conflicts, 1, 2), QList<int>{6});
+    QCOMPARE(marked(conflicts, 1, 4), QList<int>{3});
+    QCOMPARE(cell(conflicts, 1, 3), QStringLiteral("34"));
+    QCOMPARE(marked(conflicts, 1, 5), QList<int>{});
+  }
+
+  void thePreviewFollowsThePastedText() {
+    ImportFixture f;
+    f.paste(QStringLiteral("第2025072期 2025-07-03 07 17 24 35 37 45\n"), QStringLiteral("新增 0 期，已有 0 期，冲突 0 期，错误 1 行"));
+    QCOMPARE(cell(f.dialog->badModel(), 0, 2), QStringLiteral("号码应为 6 个平码和 1 个特码，找到 6 个"));
+    f.paste(QStringLiteral("第2025072期 2025-07-03 07 17 24 35 37 45 特12\n"), QStringLiteral("新增 1 期，已有 0 期，冲突 0 期，错误 0 行"));
+    QVERIFY(f.confirm()->isEnabled());
+    // What was read no longer stands once the text changes.
+    f.find<QPlainTextEdit>("G编辑框_粘贴")->appendPlainText(QStringLiteral("第2025073期"));
+    QVERIFY(!f.confirm()->isEnabled());
+    QVERIFY2(QTest::qWaitFor([&] { return f.summary().endsWith(QStringLiteral("错误 1 行")); }), qPrintable(f.summary()));
+    f.find<QPlainTextEdit>("G编辑框_粘贴")->clear();
+    QVERIFY2(QTest::qWaitFor([&] { return f.dialog->freshModel()->rowCount() == 0 && f.dialog->badModel()->rowCount() == 0; }),
+             qPrintable(f.summary()));
+    QVERIFY(!f.summary().contains(QStringLiteral("错误")));
+    QVERIFY(!f.confirm()->isEnabled());
   }
 
   void tickedConflictsAreOverwritten() {
@@ -146,7 +198,6 @@ class ImportDialogTest : public QObject {
     f.page->findChild<QPushButton*>(QStringLiteral("G按钮_导入"))->click();
     f.find<QPlainTextEdit>("G编辑框_粘贴")->setPlainText(
         QStringLiteral("期数\t日期\t结果\n第2025072期\t03/07/2025\t07 17 24 35 37 45 + 12\n"));
-    f.find<QPushButton>("G按钮_读取粘贴")->click();
     QVERIFY(QTest::qWaitFor([&] { return f.summary() == QStringLiteral("新增 1 期，已有 0 期，冲突 0 期，错误 0 行"); }));
     QVERIFY(f.find<QLabel>("G标签_导入提示")->text().contains(QStringLiteral("无法确认")));
     f.find<QPushButton>("G按钮_取消导入")->click();

@@ -296,7 +296,6 @@ class RecordsPageTest : public QObject {
       ImportDialog* import = f->page->recordImport();
       import->findChild<QPlainTextEdit*>(QStringLiteral("G编辑框_粘贴"))
           ->setPlainText(QStringLiteral("2015020 2015-02-12 01 02 03 04 05 06 07\n"));
-      import->findChild<QPushButton*>(QStringLiteral("G按钮_读取粘贴"))->click();
       auto* notes = import->findChild<QLabel*>(QStringLiteral("G标签_导入提示"));
       QVERIFY2(QTest::qWaitFor([&] { return notes->text().contains(message); }), qPrintable(notes->text()));
       QVERIFY(!import->findChild<QPushButton*>(QStringLiteral("G按钮_确定导入"))->isEnabled());
