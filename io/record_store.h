@@ -18,12 +18,13 @@ namespace zanpo {
 
 class Http;
 
-// What the records page shows.
+// What the records page shows. The way to the player's own records (导入)
+// stands on a line of its own.
 namespace record_messages {
-inline constexpr const char* kOffline = "未与互联网连接！@_@ 请检查网络连接，或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+inline constexpr const char* kOffline = "未与互联网连接！@_@ 请检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
 inline constexpr const char* kChecking = "正在检查开奖记录，请耐心等待。。。";
 inline constexpr const char* kFetchFailed =
-    "读取开奖记录失败！@_@ 请重新更新、检查网络连接，或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+    "读取开奖记录失败！@_@ 请重新更新、检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
 inline constexpr const char* kWriteFailed = "保存开奖记录失败！@_@ 请重新更新！";
 inline constexpr const char* kUpdated = "更新开奖记录成功！^_^";
 inline constexpr const char* kLatest = "开奖记录是最新的！";

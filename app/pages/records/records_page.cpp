@@ -183,7 +183,8 @@ RecordsPage::RecordsPage(const ProgramDir& dir, Question question, QWidget* pare
 
   note_ = new StatusNote(this, "G标签_开奖记录提示", "G时钟1", {kGridPlace.center().x() - 260, 180, 520, 44});
   note_->label()->setAlignment(Qt::AlignCenter);
-  // Two lines for the messages that say where else the draws may come from.
+  // Two lines for the messages that say where else the draws may come from,
+  // and for the longer refusals.
   note_->label()->setWordWrap(true);
   note_->label()->setStyleSheet(
       "QLabel { color: #c00000; font-weight: bold; background: #fffbe6; border: 1px solid #d8b040; }");
@@ -299,7 +300,7 @@ void RecordsPage::setDetailed(bool detailed) {
 
 void RecordsPage::open() {
   if (!store_.exists()) {
-    showMessage(QStringLiteral("错误！找不到开奖记录，请更新数据，或点“导入”读入自己的开奖记录（CSV 或粘贴）。"), kShortMs);
+    showMessage(QStringLiteral("错误！找不到开奖记录，请更新数据，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。"), kShortMs);
     return;
   }
   if (recordModel_->rowCount() > 0 || reading_) return;

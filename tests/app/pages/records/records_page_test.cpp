@@ -285,11 +285,11 @@ class RecordsPageTest : public QObject {
     QTest::addColumn<bool>("online");
     QTest::addColumn<QString>("expected");
     QTest::newRow("no record file") << false << true
-                                    << "错误！找不到开奖记录，请更新数据，或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+                                    << "错误！找不到开奖记录，请更新数据，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
     QTest::newRow("offline") << true << false
-                             << "未与互联网连接！@_@ 请检查网络连接，或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+                             << "未与互联网连接！@_@ 请检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
     QTest::newRow("no answer")
-        << true << true << "读取开奖记录失败！@_@ 请重新更新、检查网络连接，或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+        << true << true << "读取开奖记录失败！@_@ 请重新更新、检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
   }
   void everyWayWithoutRecordsPointsToTheImport() {
     QFETCH(bool, update);
