@@ -11,6 +11,7 @@
 #include "cli/shown_arg.h"
 #include "core/records/record_import.h"
 #include "io/record_file_writer.h"
+#include "io/record_store.h"
 
 namespace zanpo::cli {
 namespace {
@@ -114,7 +115,7 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const QString into = QString::fromStdString(parsed->into);
   const RecordFiles files(into, into + QStringLiteral(".bak"), recordKey());
-  const RecordChange written = files.writeLines(mergedHistory(*held, plan, overwrite));
+  const RecordChange written = files.writeLines(mergedHistory(*held, plan, overwrite), latestDrawDate());
   if (written == RecordChange::WouldLoseDraws) {
     out << "not written\n";
     err << "not written: the backup holds draws that " << shownArg(parsed->into)

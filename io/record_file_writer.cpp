@@ -1,6 +1,5 @@
 #include "io/record_file_writer.h"
 
-#include <QDate>
 #include <QFile>
 
 #include "core/records/draws_not_held.h"
@@ -13,8 +12,6 @@ namespace {
 RecordLines linesOf(const QByteArray& bytes, std::string_view key) { return readRecordFile(bytes.toStdString(), key); }
 
 }  // namespace
-
-std::string latestDrawDate() { return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString(); }
 
 RecordFiles::RecordFiles(QString path, QString backupPath, std::string key)
     : path_(std::move(path)), backupPath_(std::move(backupPath)), key_(std::move(key)) {}
@@ -37,11 +34,11 @@ void RecordFiles::settle() const {
   QFile::remove(pendingPath());
 }
 
-BackupFate RecordFiles::fateOf(const std::optional<QByteArray>& current, const QByteArray& next) const {
+BackupFate RecordFiles::fateOf(const std::optional<QByteArray>& current, const QByteArray& next,
+                               std::string_view latest) const {
   if (!current) return BackupFate::Kept;
   const FileRead backup = readFile(backupPath_, kMaxRecordFileBytes);
   if (backup.outcome == FileRead::Outcome::Missing) return BackupFate::Refreshed;
-  const std::string latest = latestDrawDate();
   const RecordLines was = linesOf(*current, key_);
   const RecordLines will = linesOf(next, key_);
   if (backup.outcome == FileRead::Outcome::Read) {
@@ -77,7 +74,7 @@ bool RecordFiles::change(const std::optional<QByteArray>& current, const QByteAr
   return true;
 }
 
-RecordChange RecordFiles::writeLines(const RecordLines& lines) const {
+RecordChange RecordFiles::writeLines(const RecordLines& lines, std::string_view latestDate) const {
   settle();
   const FileRead read = readFile(path_, kMaxRecordFileBytes);
   if (read.unreadable()) return RecordChange::Failed;
@@ -87,7 +84,7 @@ RecordChange RecordFiles::writeLines(const RecordLines& lines) const {
   for (std::string_view line : lines) text.append(line).append("\r\n");
   const std::string enciphered = recordCipher(std::move(text), key_);
   const QByteArray next(enciphered.data(), qsizetype(enciphered.size()));
-  const BackupFate fate = fateOf(current, next);
+  const BackupFate fate = fateOf(current, next, latestDate);
   if (fate == BackupFate::Neither) return RecordChange::WouldLoseDraws;
   return change(current, next, fate) ? RecordChange::Made : RecordChange::Failed;
 }

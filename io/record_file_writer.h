@@ -21,10 +21,6 @@ namespace zanpo {
 // unreadable, and so never copied to the backup.
 inline constexpr qint64 kMaxRecordFileBytes = 64 * 1024 * 1024;
 
-// The latest draw date a history may hold ("YYYYMMDD"): tomorrow, which
-// leaves room for a server a time zone ahead of this machine.
-std::string latestDrawDate();
-
 // What a change does with the backup.
 enum class BackupFate {
   Refreshed,  // becomes the record file as it was before the change
@@ -52,15 +48,17 @@ class RecordFiles {
 
   // `current`: the record file's bytes before the change, nothing when there
   // is no record file. An unreadable backup counts as holding draws that no
-  // other file holds.
-  BackupFate fateOf(const std::optional<QByteArray>& current, const QByteArray& next) const;
+  // other file holds. Lines dated after `latestDate` ("YYYYMMDD") are no
+  // draws to keep.
+  BackupFate fateOf(const std::optional<QByteArray>& current, const QByteArray& next,
+                    std::string_view latestDate) const;
   // The record file becomes `next`, the backup as `fate` says. False when a
   // write failed, or with Neither; the files are then as they were.
   bool change(const std::optional<QByteArray>& current, const QByteArray& next, BackupFate fate) const;
 
   // The lines, each ended by CR LF, enciphered, in place of the record file,
   // after settle and fateOf. Failed also when the record file is unreadable.
-  RecordChange writeLines(const RecordLines& lines) const;
+  RecordChange writeLines(const RecordLines& lines, std::string_view latestDate) const;
 
  private:
   QString path_;

@@ -1,5 +1,6 @@
 #include "io/record_store.h"
 
+#include <QDate>
 #include <QFile>
 #include <algorithm>
 
@@ -27,6 +28,10 @@ QString unreadableReason(FileRead::Problem problem) {
 }
 
 }  // namespace
+
+std::string latestDrawDate() {
+  return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString();
+}
 
 QString unreadableMessage(FileRead::Problem problem) {
   return fixed(record_messages::kUnreadable).arg(unreadableReason(problem));
@@ -113,7 +118,7 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
 
   const std::optional<QByteArray> before =
       current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
-  const BackupFate fate = files_.fateOf(before, answer);
+  const BackupFate fate = files_.fateOf(before, answer, latest);
   if (noHistory) {
     // Kept where 恢复 finds it when the backup may give way; else beside it,
     // so that an update may still repair the history.
@@ -126,7 +131,7 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
   return checked;
 }
 
-RecordChange RecordStore::write(const RecordLines& lines) const { return files_.writeLines(lines); }
+RecordChange RecordStore::write(const RecordLines& lines) const { return files_.writeLines(lines, latestDrawDate()); }
 
 HistoryFileSide RecordStore::sideOf(const QString& path) const {
   const FileRead file = readFile(path, maxRecordBytes_);

@@ -53,6 +53,11 @@ inline constexpr const char* kNotUpdated = "，未更新！@_@";
 inline constexpr const char* kSetAside = " 原来的文件无法解读，已保留为“%1”。";
 }  // namespace record_messages
 
+// The latest draw date a history may hold, "yyyymmdd": tomorrow, which
+// leaves room for a server a time zone ahead of this machine. Updates and
+// imports alike refuse later draws.
+std::string latestDrawDate();
+
 // "开奖记录文件无法读取：…" with the reason.
 QString unreadableMessage(FileRead::Problem problem);
 
