@@ -35,8 +35,6 @@ class RecordFiles {
   // `key`: the raw cipher key (see recordKey).
   RecordFiles(QString path, QString backupPath, std::string key);
 
-  const QString& path() const { return path_; }
-  const QString& backupPath() const { return backupPath_; }
   // Where a change keeps the record file as it was until the backup holds
   // it; there only while a change runs, or after one was cut short.
   QString pendingPath() const { return backupPath_ + QStringLiteral(".new"); }
@@ -52,8 +50,10 @@ class RecordFiles {
   // draws to keep.
   BackupFate fateOf(const std::optional<QByteArray>& current, const QByteArray& next,
                     std::string_view latestDate) const;
-  // The record file becomes `next`, the backup as `fate` says. False when a
-  // write failed, or with Neither; the files are then as they were.
+  // The record file becomes `next`, the backup as `fate` says. False with
+  // Neither, or when a write failed; the files are then as they were, save
+  // when putting the record file back failed too: the pending copy then
+  // stays, and the next settle completes the change.
   bool change(const std::optional<QByteArray>& current, const QByteArray& next, BackupFate fate) const;
 
   // The lines, each ended by CR LF, enciphered, in place of the record file,
