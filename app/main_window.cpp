@@ -162,7 +162,9 @@ void MainWindow::buildOtherPages() {
       settingsFile, MemoFile(dir_),
       [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
       pages_);
-  records_ = new RecordsPage(dir_, pages_);
+  records_ = new RecordsPage(
+      dir_, [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
+      pages_);
   // Built right after the settings load, before any input: the box still
   // holds the loaded value, which fixes the column count for the run.
   records_->setDetailed(settings_->showsRecordDetail());

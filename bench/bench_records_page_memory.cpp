@@ -97,7 +97,8 @@ void BM_OpenRecordsPage(benchmark::State& state) {
   double steady = 0, peak = 0, seconds = 0;
   for (auto _ : state) {
     QWidget window;
-    auto* page = new zanpo::app::RecordsPage(zanpo::ProgramDir(records.dir.path()), &window, [] { return false; });
+    auto* page = new zanpo::app::RecordsPage(zanpo::ProgramDir(records.dir.path()), zanpo::app::messageBoxQuestion(),
+                                             &window, [] { return false; });
     page->resize(790, 543);
     window.resize(790, 543);
     window.show();

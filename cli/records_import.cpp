@@ -120,7 +120,15 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
     return 0;
   }
   const QString into = QString::fromStdString(parsed->into);
-  if (!writeRecordLines(into, into + QStringLiteral(".bak"), mergedHistory(*held, plan, overwrite), recordKey())) {
+  const RecordFiles files(into, into + QStringLiteral(".bak"), recordKey());
+  const RecordChange written = files.writeLines(mergedHistory(*held, plan, overwrite), latestDrawDate());
+  if (written == RecordChange::WouldLoseDraws) {
+    out << "not written\n";
+    err << "not written: the backup holds draws that " << shownArg(parsed->into)
+        << " lacks, and the overwritten draws would have nowhere to go\n";
+    return 1;
+  }
+  if (written == RecordChange::Failed) {
     out << "not written\n";
     err << "cannot write " << shownArg(parsed->into) << "\n";
     return 1;

@@ -6,7 +6,6 @@
 
 #include "io/atomic_file.h"
 #include "io/http.h"
-#include "io/record_file_writer.h"
 
 namespace zanpo {
 namespace {
@@ -21,6 +20,13 @@ UpdateOutcome outcome(UpdateOutcome::Result result) {
   return ended;
 }
 
+QString unreadableReason(FileRead::Problem problem) {
+  using Problem = FileRead::Problem;
+  return fixed(problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
+               : problem == Problem::TooLarge      ? record_messages::kTooLarge
+                                                   : record_messages::kReadFailed);
+}
+
 }  // namespace
 
 std::string latestDrawDate() {
@@ -28,11 +34,11 @@ std::string latestDrawDate() {
 }
 
 QString unreadableMessage(FileRead::Problem problem) {
-  using Problem = FileRead::Problem;
-  const char* reason = problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
-                       : problem == Problem::TooLarge      ? record_messages::kTooLarge
-                                                           : record_messages::kReadFailed;
-  return fixed(record_messages::kUnreadable).arg(fixed(reason));
+  return fixed(record_messages::kUnreadable).arg(unreadableReason(problem));
+}
+
+QString backupUnreadableMessage(FileRead::Problem problem) {
+  return fixed(record_messages::kBackupUnreadable).arg(unreadableReason(problem));
 }
 
 RecordStore::RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,
@@ -41,6 +47,7 @@ RecordStore::RecordStore(ProgramDir directory, QString server, QString passPhras
       directory_(std::move(directory)),
       server_(std::move(server)),
       key_(recordKey(passPhrase.toStdString())),
+      files_(path(), backupPath(), key_),
       http_(http),
       isOnline_(std::move(isOnline)) {}
 
@@ -89,6 +96,7 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
   }
 
   // What the answer replaces, read by the same rules as for the grid.
+  files_.settle();
   const FileRead current = readFile(path(), maxRecordBytes_);
   if (current.unreadable()) {
     checked.result = Result::LocalUnreadable;
@@ -100,13 +108,7 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
       !current.bytes.isEmpty() && std::none_of(local.begin(), local.end(), [&](std::string_view line) {
         return isKeptDraw(line, latest);
       });
-  if (noHistory) {
-    // Kept where 恢复 finds it when it can be; else beside it, so that an
-    // update may still repair the history.
-    const bool backupTaken = QFile::exists(backupPath());
-    if (backupTaken && !writeFileAtomically(damagedPath(), current.bytes)) return outcome(Result::WriteFailed);
-    checked.setAsideAs = fixed(backupTaken ? kDamagedName : kBackupName);
-  } else {
+  if (!noHistory) {
     checked.notHeld = drawsNotHeld(local, RecordLines::fromText(std::move(deciphered)), latest);
     if (!checked.notHeld.empty()) {
       checked.result = Result::LosesDraws;
@@ -114,23 +116,50 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
     }
   }
 
-  checked.result = replaceRecordFile(path(), backupPath(), answer) ? Result::Replaced : Result::WriteFailed;
+  const std::optional<QByteArray> before =
+      current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
+  const BackupFate fate = files_.fateOf(before, answer, latest);
+  if (noHistory) {
+    // Kept where 恢复 finds it when the backup may give way; else beside it,
+    // so that an update may still repair the history.
+    const bool besideIt = fate != BackupFate::Refreshed;
+    if (besideIt && !writeFileAtomically(damagedPath(), current.bytes)) return outcome(Result::WriteFailed);
+    checked.setAsideAs = fixed(besideIt ? kDamagedName : kBackupName);
+  }
+  checked.result = files_.change(before, answer, fate) ? Result::Replaced : Result::WriteFailed;
   if (checked.result == Result::WriteFailed) checked.setAsideAs.clear();
   return checked;
 }
 
-bool RecordStore::write(const RecordLines& lines) const {
-  return writeRecordLines(path(), backupPath(), lines, key_);
+RecordChange RecordStore::write(const RecordLines& lines) const { return files_.writeLines(lines, latestDrawDate()); }
+
+HistoryFileSide RecordStore::sideOf(const QString& path) const {
+  const FileRead file = readFile(path, maxRecordBytes_);
+  HistoryFileSide side;
+  side.outcome = file.outcome;
+  side.problem = file.problem;
+  if (file.outcome == FileRead::Outcome::Read) side.extent = historyExtent(readRecordFile(file.bytes.toStdString(), key_));
+  return side;
+}
+
+RecordStore::RestoreSides RecordStore::restoreSides() const {
+  files_.settle();
+  return {sideOf(backupPath()), sideOf(path())};
 }
 
 RecordStore::Restore RecordStore::restore() const {
+  files_.settle();
   const FileRead backup = readFile(backupPath(), maxRecordBytes_);
   if (backup.outcome == FileRead::Outcome::Missing) return {RestoreResult::NoBackup};
   if (backup.unreadable()) return {RestoreResult::Unreadable, backup.problem};
-  // The backup exists, so the write makes none and goes by the update's
-  // rules; only then is the backup consumed.
-  if (!replaceRecordFile(path(), backupPath(), backup.bytes)) return {RestoreResult::Failed};
-  QFile::remove(backupPath());
+  // The history 恢复 steps away from becomes the backup; it must be read
+  // whole for that, or it would be lost.
+  const FileRead current = readFile(path(), maxRecordBytes_);
+  if (current.unreadable()) return {RestoreResult::CurrentUnreadable, current.problem};
+  // With no record file there is nothing to keep: the backup stays too.
+  const std::optional<QByteArray> before =
+      current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
+  if (!files_.change(before, backup.bytes, BackupFate::Refreshed)) return {RestoreResult::Failed};
   return {RestoreResult::Restored};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The draw-record file "开奖记录.Kiv" and its one backup "开奖记录.Kiv.bak":
-// reading, updating from the maker's server, restoring the backup.
+// reading, updating from the maker's server, importing into it, and 恢复,
+// which trades the two (see record_file_writer.h for the backup's rule).
 #include <QObject>
 #include <QString>
 #include <functional>
 
 #include "core/records/draws_not_held.h"
+#include "core/records/history_extent.h"
 #include "core/records/record_file.h"
 #include "io/online.h"
 #include "io/program_dir.h"
@@ -16,15 +18,19 @@ namespace zanpo {
 
 class Http;
 
-// What the records page shows.
+// What the records page shows. The way to the player's own records (导入)
+// stands on a line of its own.
 namespace record_messages {
-inline constexpr const char* kOffline = "未与互联网连接！@_@ 请检查网络连接！";
+inline constexpr const char* kOffline = "未与互联网连接！@_@ 请检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
 inline constexpr const char* kChecking = "正在检查开奖记录，请耐心等待。。。";
-inline constexpr const char* kFetchFailed = "读取开奖记录失败！@_@ 请重新更新或检查网络连接！";
+inline constexpr const char* kFetchFailed =
+    "读取开奖记录失败！@_@ 请重新更新、检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
 inline constexpr const char* kWriteFailed = "保存开奖记录失败！@_@ 请重新更新！";
 inline constexpr const char* kUpdated = "更新开奖记录成功！^_^";
 inline constexpr const char* kLatest = "开奖记录是最新的！";
 inline constexpr const char* kNoBackup = "找不到备份文件！@_@ 恢复失败！";
+// The backup cannot be read; %1 is one of the reasons below.
+inline constexpr const char* kBackupUnreadable = "备份文件无法读取：%1！@_@ 恢复失败！";
 inline constexpr const char* kRestoreFailed = "恢复备份失败！@_@ 请重新进行恢复！";
 inline constexpr const char* kRestoring = "正在恢复上一次备份的开奖记录，请耐心等待几分钟。。。";
 inline constexpr const char* kRestored = "恢复到上一次备份成功！^_^";
@@ -55,12 +61,22 @@ std::string latestDrawDate();
 // "开奖记录文件无法读取：…" with the reason.
 QString unreadableMessage(FileRead::Problem problem);
 
+// The backup cannot be read ("备份文件无法读取：…").
+QString backupUnreadableMessage(FileRead::Problem problem);
+
 // The record file as read: its lines, or why it could not be read.
 struct RecordRead {
   RecordLines lines;  // empty when the file is missing or unreadable
   FileRead::Problem problem = FileRead::Problem::None;
 
   bool unreadable() const { return problem != FileRead::Problem::None; }
+};
+
+// One of the two files 恢复 trades, as the question before it names them.
+struct HistoryFileSide {
+  FileRead::Outcome outcome = FileRead::Outcome::Missing;
+  FileRead::Problem problem = FileRead::Problem::None;  // Unreadable
+  HistoryExtent extent;                                 // Read
 };
 
 // How an update ended.
@@ -100,11 +116,13 @@ class RecordStore : public QObject {
   static constexpr qint64 kMaxRecordBytes = kMaxRecordFileBytes;
 
   enum class RestoreResult {
-    NoBackup,    // kNoBackup; files unchanged
-    Unreadable,  // the backup cannot be read (`problem`); files unchanged
-    Failed,      // kRestoreFailed: the record file may not be written; files unchanged
-    Restored,    // the backup is the record file now; the page says kRestoring
-                 // while it reloads, then kRestored
+    NoBackup,           // kNoBackup; files unchanged
+    Unreadable,         // the backup cannot be read (`problem`); files unchanged
+    CurrentUnreadable,  // the record file cannot be read (`problem`); files unchanged
+    Failed,             // kRestoreFailed: a file may not be written; files unchanged
+    Restored,           // the two have traded places (with no record file, the
+                        // backup's copy is the record file); the page says
+                        // kRestoring while it reloads, then kRestored
   };
   Q_ENUM(RestoreResult)
   struct Restore {
@@ -123,23 +141,30 @@ class RecordStore : public QObject {
   // file up to the cap is read: a FIFO, a directory or a larger file is
   // unreadable, at once.
   RecordRead read() const;
-  // Replaces the record file with the lines, enciphered, after the backup
-  // that an update makes too; false when nothing was written.
-  bool write(const RecordLines& lines) const;
+  // Replaces the record file with the lines, enciphered, by the backup's
+  // rule (record_file_writer.h); nothing is written unless Made.
+  RecordChange write(const RecordLines& lines) const;
 
   // Fetches the record file from the server. `checking` fires when the answer
-  // has arrived, `updated` once at the end (at once when offline). A backup
-  // is made only when none exists. The file is replaced only by an answer
+  // has arrived, `updated` once at the end (at once when offline). The backup
+  // follows the rule of every change; an answer that is the file as it
+  // stands changes nothing. The file is replaced only by an answer
   // whose every line is a record line dated no later than tomorrow and which
   // holds every draw of the current file with the same numbers, so that no
   // update loses a draw. A current file that cannot be read is never
   // replaced; one that reads as no history at all does not stand in the
-  // way: it is kept as the backup, or under kDamagedName when a backup is
-  // there already.
+  // way: it is kept as the backup, or under kDamagedName when the backup
+  // holds draws that the answer lacks.
   void update();
-  // The backup becomes the record file, written by the rules of every write
-  // (a read-only file stays as it is, a symbolic link keeps pointing at the
-  // file written), and is consumed.
+  // The backup and the record file as 恢复 would trade them.
+  struct RestoreSides {
+    HistoryFileSide backup;
+    HistoryFileSide current;
+  };
+  RestoreSides restoreSides() const;
+  // The backup and the record file trade places, written by the rules of
+  // every write (a read-only file stays as it is, a symbolic link keeps
+  // pointing at the file written); a second restore undoes the first.
   Restore restore() const;
   // Tests put a small cap here instead of sending 64 MiB.
   void setMaxRecordBytes(qint64 maxBytes) { maxRecordBytes_ = maxBytes; }
@@ -150,10 +175,12 @@ class RecordStore : public QObject {
 
  private:
   UpdateOutcome store(bool fetched, const QByteArray& answer) const;
+  HistoryFileSide sideOf(const QString& path) const;
 
   ProgramDir directory_;
   QString server_;
   std::string key_;
+  RecordFiles files_;
   Http& http_;
   std::function<bool()> isOnline_;
   qint64 maxRecordBytes_ = kMaxRecordBytes;

@@ -1,8 +1,10 @@
 #pragma once
-// What an update would lose: the draws of the history on this machine that
-// a fetched history does not hold with the same numbers. A history cut at
-// the front, or one that tells a draw differently, must not take the place
-// of the local one.
+// What a change of the files would lose: the draws of the history on this
+// machine that a fetched history does not hold with the same numbers (a
+// history cut at the front, or one that tells a draw differently, must not
+// take the place of the local one), and whether a history that is about to
+// be overwritten holds a draw that no other copy does.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,11 @@ struct DrawsNotHeld {
 // Draws are matched by year/issue and compared by date, drawn Numbers in any
 // order and special Number; zodiac, element and separators may differ.
 DrawsNotHeld drawsNotHeld(const RecordLines& local, const RecordLines& fetched, std::string_view latestDate);
+
+// Whether a history can be given up without losing a draw: every draw of
+// `given` (a line that isKeptDraw) is held, compared as above, by one of
+// `holders`.
+bool everyDrawHeld(const RecordLines& given, std::initializer_list<const RecordLines*> holders,
+                   std::string_view latestDate);
 
 }  // namespace zanpo

@@ -4,8 +4,12 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "core/text/gb18030.h"
 #include "io/http.h"
@@ -31,16 +35,39 @@ const QByteArray kBackup = test::recordAnswer(300, "2015016");
 const QByteArray kNew = test::recordAnswerOfDraws(500, {"2015017", "2015018"});
 const QByteArray kNewer = test::recordAnswerOfDraws(600, {"2015017", "2015018", "2015019"});
 
-// `count` draws, one a day from 1 January 2010, of years of 150 issues,
-// after the lines before them.
-QByteArray history(int count, const std::string& before = {}) {
-  std::string text = before;
-  for (int i = 0; i < count; ++i) {
+// Draws of one long history, one a day from 1 January 2010, of years of 150
+// issues: those at `positions` (0 the first), oldest first; the one at
+// `retold` with the special Number `special` instead of 49.
+QByteArray drawsAt(const std::vector<int>& positions, int retold = -1, int special = 48) {
+  std::string text;
+  for (int i : positions) {
     const QDate date = QDate(2010, 1, 1).addDays(i);
     const std::string id = std::to_string((2010 + i / 150) * 1000 + i % 150 + 1);
-    text += *utf8ToGb18030(id + " " + date.toString("yyyyMMdd").toStdString() + " 01 12 23 34 45 06 49 羊 火\r\n");
+    const std::string specialText = i == retold ? std::to_string(special) : "49";
+    text += *utf8ToGb18030(id + " " + date.toString("yyyyMMdd").toStdString() + " 01 12 23 34 45 06 " + specialText +
+                           " 羊 火\r\n");
   }
   return QByteArray::fromStdString(recordCipher(text));
+}
+
+// Positions `from` to `to` - 1, and those of `more` after them.
+std::vector<int> positions(int from, int to, std::vector<int> more = {}) {
+  std::vector<int> all;
+  for (int i = from; i < to; ++i) all.push_back(i);
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+// The first `count` draws.
+QByteArray history(int count) { return drawsAt(positions(0, count)); }
+
+// Every line of the enciphered files.
+std::set<std::string> linesIn(std::initializer_list<Bytes> files) {
+  std::set<std::string> lines;
+  for (const Bytes& file : files)
+    if (file)
+      for (std::string_view line : readRecordFile(file->toStdString())) lines.emplace(line);
+  return lines;
 }
 
 // The last `count` draws of history(total).
@@ -119,7 +146,11 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
   const Case cases[] = {
       {"offline", false, Response::ok(kNew), kOld, {}, Result::Offline, kOld, {}},
       {"first update makes the backup", true, Response::ok(kNew), kOld, {}, Result::Replaced, kNew, kOld},
-      {"an existing backup is kept", true, Response::ok(kNew), kOld, kBackup, Result::Replaced, kNew, kBackup},
+      {"a backup with a draw that no file holds stays", true, Response::ok(kNew), kOld, kBackup, Result::Replaced, kNew,
+       kBackup},
+      {"a backup whose draws the file holds gives way", true, Response::ok(kNewer), kNew, kOld, Result::Replaced, kNewer,
+       kNew},
+      {"the file as it stands changes nothing", true, Response::ok(kNew), kNew, kOld, Result::Replaced, kNew, kOld},
       {"no record file yet: nothing to back up", true, Response::ok(kNew), {}, {}, Result::Replaced, kNew, {}},
       {"1308 bytes refused", true, Response::ok(length1308), kOld, kBackup, Result::Refused, kOld, kBackup},
       {"1308 bytes before a zero byte refused", true, Response::ok(length1308ThenZero), kOld, {}, Result::Refused, kOld, {}},
@@ -170,6 +201,7 @@ TEST_F(RecordStoreTest, InterruptedWritesLoseNothing) {
       {"record file write, no backup before", {}, currentPath()},
       {"record file write, backup before", kBackup, currentPath()},
       {"backup write", {}, backupPath()},
+      {"copy of the file before the backup write", {}, RecordFiles(currentPath(), backupPath(), {}).pendingPath()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,11 +213,24 @@ TEST_F(RecordStoreTest, InterruptedWritesLoseNothing) {
   }
 }
 
-TEST_F(RecordStoreTest, UpdateAndRestoreSequences) {
+// 恢复 trades the record file and its backup; an update or an import makes
+// the file before it the backup, unless the backup holds a draw that neither
+// the file before nor the one after holds (as after a 恢复). No sequence
+// loses a line that either file ever held.
+TEST_F(RecordStoreTest, NoSequenceOfUpdatesImportsAndRestoresLosesADraw) {
+  const QByteArray small = history(5);           // a backup made long ago
+  const QByteArray imported = history(300);      // the player's table brought in
+  const QByteArray served = history(6);          // the server: no more than the small one and a draw
+  const QByteArray servedLater = history(7);
+  const QByteArray otherTable = drawsAt(positions(0, 5, {400, 401, 402}));
+  const QByteArray retold = drawsAt(positions(0, 5), 2);  // the third draw overwritten
+  const QByteArray retoldWithMore = drawsAt(positions(0, 10), 2);
+  const QByteArray retoldOtherwise = drawsAt(positions(0, 5), 2, 47);
+  enum Action { Update, Import, Restore };
   struct Step {
-    char action;  // 'u': update to the answer, 'r': restore
-    QByteArray answer;
-    int result;  // a Result for 'u', a Restore for 'r'
+    Action action;
+    QByteArray to;  // the answer, or the history the import writes
+    int result;     // a Result, a RecordChange or a RestoreResult
     Bytes currentAfter, backupAfter;
   };
   struct Case {
@@ -193,30 +238,127 @@ TEST_F(RecordStoreTest, UpdateAndRestoreSequences) {
     Bytes current, backup;
     std::vector<Step> steps;
   };
+  const int updated = int(Result::Replaced);
+  const int imports = int(RecordChange::Made);
+  const int restores = int(Restore::Restored);
   const Case cases[] = {
-      {"two updates: the backup holds the file from before the first",
-       kOld, {},
-       {{'u', kNew, int(Result::Replaced), kNew, kOld}, {'u', kNewer, int(Result::Replaced), kNewer, kOld}}},
-      {"update, restore, update: the restore consumed the backup",
-       kOld, {},
-       {{'u', kNew, int(Result::Replaced), kNew, kOld},
-        {'r', {}, int(Restore::Restored), kOld, {}},
-        {'u', kNewer, int(Result::Replaced), kNewer, kOld}}},
-      {"restore twice",
-       kOld, kBackup,
-       {{'r', {}, int(Restore::Restored), kBackup, {}}, {'r', {}, int(Restore::NoBackup), kBackup, {}}}},
-      {"restore without any file", {}, {}, {{'r', {}, int(Restore::NoBackup), {}, {}}}},
+      {"import, then 恢复 twice: the second undoes the first",
+       small, {},
+       {{Import, imported, imports, imported, small},
+        {Restore, {}, restores, small, imported},
+        {Restore, {}, restores, imported, small}}},
+      {"import, 恢复, update: the imported draws stay in the backup",
+       small, {},
+       {{Import, imported, imports, imported, small},
+        {Restore, {}, restores, small, imported},
+        {Update, served, updated, served, imported},
+        {Restore, {}, restores, imported, served}}},
+      {"update, import, 恢复: one step back, over the import",
+       small, {},
+       {{Update, served, updated, served, small},
+        {Import, imported, imports, imported, served},
+        {Restore, {}, restores, served, imported}}},
+      {"two updates: the backup is the file before the last",
+       small, {},
+       {{Update, served, updated, served, small}, {Update, servedLater, updated, servedLater, served}}},
+      {"恢复 from a large history to a small old backup, then an import",
+       imported, small,
+       {{Restore, {}, restores, small, imported},
+        {Import, otherTable, imports, otherTable, imported},
+        {Restore, {}, restores, imported, otherTable}}},
+      {"an overwritten draw stays in the backup",
+       small, {},
+       {{Import, retold, imports, retold, small}, {Restore, {}, restores, small, retold}}},
+      {"an overwrite that would lose a draw whichever file it kept is refused",
+       small, {},
+       {{Import, retoldWithMore, imports, retoldWithMore, small},
+        {Restore, {}, restores, small, retoldWithMore},
+        {Import, retoldOtherwise, int(RecordChange::WouldLoseDraws), small, retoldWithMore}}},
+      {"an import into no file makes no backup",
+       {}, {},
+       {{Import, small, imports, small, {}}, {Restore, {}, int(Restore::NoBackup), small, {}}}},
+      {"恢复 with no record file copies the backup", {}, small, {{Restore, {}, restores, small, small}}},
+      {"恢复 without any file", {}, {}, {{Restore, {}, int(Restore::NoBackup), {}, {}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     place(c.current, c.backup);
     RecordStore records = store();
+    std::set<std::string> everHeld = linesIn({c.current, c.backup});
     for (const Step& s : c.steps) {
-      if (s.action == 'u')
-        EXPECT_EQ(int(update(records, Response::ok(s.answer))), s.result);
+      SCOPED_TRACE(s.action);
+      if (s.action == Update)
+        EXPECT_EQ(int(update(records, Response::ok(s.to))), s.result);
+      else if (s.action == Import)
+        EXPECT_EQ(int(records.write(readRecordFile(s.to.toStdString()))), s.result);
       else
         EXPECT_EQ(int(records.restore().result), s.result);
       expectFiles(s.currentAfter, s.backupAfter);
+      const std::set<std::string> held = linesIn({test::readBytes(currentPath()), test::readBytes(backupPath())});
+      EXPECT_TRUE(std::includes(held.begin(), held.end(), everHeld.begin(), everHeld.end()));
+      everHeld.insert(held.begin(), held.end());
+    }
+  }
+}
+
+// A crash may stop a change at any rename. Before each, the history before
+// the change stands whole in the record file, the backup or the copy kept
+// meanwhile, and so does every draw of the backup (for 恢复, the backup
+// whole); and the next look at the files finds the change either not begun
+// or finished.
+TEST_F(RecordStoreTest, AChangeCutShortAnywhereLosesNoHistory) {
+  const QByteArray backedUp = history(4), current = history(5), imported = history(6);
+  const QString pendingPath = RecordFiles(currentPath(), backupPath(), {}).pendingPath();
+  const auto snapshot = [&] {
+    return std::array<Bytes, 3>{test::readBytes(currentPath()), test::readBytes(backupPath()), test::readBytes(pendingPath)};
+  };
+  struct Case {
+    const char* name;
+    std::function<void(RecordStore&)> change;
+    QByteArray after;  // the record file once changed
+    std::vector<QByteArray> whole;
+  };
+  const Case cases[] = {
+      {"恢复", [](RecordStore& records) { EXPECT_EQ(records.restore().result, Restore::Restored); }, backedUp,
+       {current, backedUp}},
+      {"import", [&](RecordStore& records) {
+         EXPECT_EQ(records.write(readRecordFile(imported.toStdString())), RecordChange::Made);
+       }, imported, {current}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(current, backedUp);
+    std::vector<std::array<Bytes, 3>> moments;
+    {
+      test::FailingRenames watched([&](const QString&) {
+        moments.push_back(snapshot());
+        return false;
+      });
+      RecordStore records = store();
+      c.change(records);
+    }
+    // Between the backup's rename and the copy's removal.
+    moments.push_back({test::readBytes(currentPath()), test::readBytes(backupPath()), moments.back()[2]});
+    moments.push_back(snapshot());
+    EXPECT_EQ(moments.size(), 5u);
+    for (std::size_t m = 0; m < moments.size(); ++m) {
+      SCOPED_TRACE(m);
+      const auto& [inFile, inBackup, inCopy] = moments[m];
+      for (const QByteArray& history : c.whole)
+        EXPECT_TRUE(inFile == history || inBackup == history || inCopy == history);
+      const std::set<std::string> held = linesIn({inFile, inBackup, inCopy});
+      const std::set<std::string> before = linesIn({current, backedUp});
+      EXPECT_TRUE(std::includes(held.begin(), held.end(), before.begin(), before.end()));
+
+      for (const auto& [path, bytes] : {std::pair{currentPath(), inFile}, {backupPath(), inBackup}, {pendingPath, inCopy}}) {
+        QFile::remove(path);
+        if (bytes) test::writeBytes(path, *bytes);
+      }
+      store().restoreSides();
+      using Files = std::pair<Bytes, Bytes>;
+      const Files found{test::readBytes(currentPath()), test::readBytes(backupPath())};
+      EXPECT_TRUE(found == Files(current, backedUp) || found == Files(c.after, current));
+      EXPECT_FALSE(QFile::exists(pendingPath));
     }
   }
 }
@@ -266,6 +408,11 @@ TEST_F(RecordStoreTest, EveryReadOfTheFilesKeepsToRegularFilesUpToTheCap) {
     const UpdateOutcome updated = updateTo(records, Response::ok(kNew));
     EXPECT_EQ(updated.result, Result::LocalUnreadable);
     EXPECT_EQ(updated.problem, thing.problem);
+    // 恢复 would have to keep the file as the backup.
+    const RecordStore::Restore stepBack = records.restore();
+    EXPECT_EQ(stepBack.result, Restore::CurrentUnreadable);
+    EXPECT_EQ(stepBack.problem, thing.problem);
+    EXPECT_EQ(records.restoreSides().current.problem, thing.problem);
     EXPECT_EQ(test::readBytes(backupPath()), kBackup);
 
     clear();
@@ -274,6 +421,7 @@ TEST_F(RecordStoreTest, EveryReadOfTheFilesKeepsToRegularFilesUpToTheCap) {
     const RecordStore::Restore restored = records.restore();
     EXPECT_EQ(restored.result, Restore::Unreadable);
     EXPECT_EQ(restored.problem, thing.problem);
+    EXPECT_EQ(records.restoreSides().backup.problem, thing.problem);
     EXPECT_EQ(test::readBytes(currentPath()), kOld);
   }
   clear();
@@ -318,11 +466,12 @@ TEST_F(RecordStoreTest, AnUpdateNeverLosesADraw) {
     }
     expectFiles(local, backup);
   }
-  // The same history with a draw more is stored.
+  // The same history with a draw more is stored; the file before it is the
+  // backup now, which held no draw of its own.
   place(local, backup);
   RecordStore records = store();
   EXPECT_EQ(update(records, Response::ok(history(2001))), Result::Replaced);
-  expectFiles(history(2001), backup);
+  expectFiles(history(2001), local);
 }
 
 // A record file that reads as no history at all (random bytes, a wrong key)
@@ -408,26 +557,28 @@ TEST_F(RecordStoreTest, RestoreKeepsTheRulesOfEveryWrite) {
   EXPECT_EQ(QFileInfo(currentPath()).symLinkTarget(), target);
   EXPECT_EQ(test::readBytes(target), kOld);
   EXPECT_EQ((QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther)).toInt(), 0);
-  EXPECT_FALSE(QFile::exists(backupPath()));
+  EXPECT_EQ(test::readBytes(backupPath()), kNew);
 }
 
-TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAfterTheBackupOfTheUpdateRule) {
+TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAndTheFileBeforeIsTheBackup) {
   const QString passPhrase = QString::fromUtf8("另一个密钥");
+  const std::string key = recordKey(passPhrase.toStdString());
+  const auto enciphered = [&](const QByteArray& file) {
+    return QByteArray::fromStdString(recordCipher(recordCipher(file.toStdString()), key));
+  };
   const RecordLines merged = readRecordFile(kNew.toStdString());
   const RecordLines more = readRecordFile(kNewer.toStdString());
-  place(kOld, {});
+  place(enciphered(kOld), {});
   {
     test::FailingRenames killed([&](const QString& target) { return target == currentPath(); });
-    EXPECT_FALSE(store(true, passPhrase).write(merged));
-    expectFiles(kOld, {});
+    EXPECT_EQ(store(true, passPhrase).write(merged), RecordChange::Failed);
+    expectFiles(enciphered(kOld), {});
   }
-  EXPECT_TRUE(store(true, passPhrase).write(merged));
+  EXPECT_EQ(store(true, passPhrase).write(merged), RecordChange::Made);
   EXPECT_EQ(store(true, passPhrase).read().lines, merged);
-  EXPECT_EQ(test::readBytes(backupPath()), kOld);
-  // A second change keeps the backup from before the first.
-  EXPECT_TRUE(store(true, passPhrase).write(more));
-  EXPECT_EQ(store(true, passPhrase).read().lines, more);
-  EXPECT_EQ(test::readBytes(backupPath()), kOld);
+  expectFiles(enciphered(kNew), enciphered(kOld));
+  EXPECT_EQ(store(true, passPhrase).write(more), RecordChange::Made);
+  expectFiles(enciphered(kNewer), enciphered(kNew));
 }
 
 }  // namespace

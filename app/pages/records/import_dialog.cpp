@@ -351,9 +351,10 @@ void ImportDialog::confirm() {
   summary_->setText(QStringLiteral("正在写入开奖记录，请稍候..."));
 
   struct Written {
-    std::shared_ptr<const RecordLines> lines;
+    std::shared_ptr<const RecordLines> lines;  // none when nothing was written
     int added = 0;
     int replaced = 0;
+    RecordChange change = RecordChange::Failed;
   };
   // The file is read again: an update may have changed it since the preview.
   QtConcurrent::run(pool_, [store = &store_, sources = sources_, overwriteIds] {
@@ -366,8 +367,9 @@ void ImportDialog::confirm() {
       overwrite.push_back(std::find(overwriteIds.begin(), overwriteIds.end(), conflict.imported.recordId()) !=
                           overwriteIds.end());
     auto merged = std::make_shared<const RecordLines>(mergedHistory(history, plan, overwrite));
-    Written written{nullptr, int(plan.fresh.size()), int(std::count(overwrite.begin(), overwrite.end(), true))};
-    if (!changesHistory(plan, overwrite) || store->write(*merged)) written.lines = std::move(merged);
+    Written written{nullptr, int(plan.fresh.size()), int(std::count(overwrite.begin(), overwrite.end(), true)),
+                    changesHistory(plan, overwrite) ? store->write(*merged) : RecordChange::Made};
+    if (written.change == RecordChange::Made) written.lines = std::move(merged);
     return written;
   }).then(this, [this](Written written) {
     openButton_->setEnabled(true);
@@ -376,7 +378,7 @@ void ImportDialog::confirm() {
     if (written.lines) {
       emit imported(std::move(written.lines), written.added, written.replaced);
     } else {
-      emit importFailed();
+      emit importFailed(written.change);
     }
   });
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/records/record_import.h"
+#include "io/record_file_writer.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -54,7 +55,8 @@ class ImportDialog : public QDialog {
   // The history as written, with how many draws came in and how many were
   // overwritten.
   void imported(std::shared_ptr<const zanpo::RecordLines> lines, int added, int replaced);
-  void importFailed();
+  // Nothing was written: Failed, or WouldLoseDraws (record_file_writer.h).
+  void importFailed(zanpo::RecordChange why);
 
  private:
   void showNothingRead();

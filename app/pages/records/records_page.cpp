@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/colour_value.h"
+#include "app/pages/records/history_texts.h"
 #include "app/pages/records/import_dialog.h"
 #include "app/pages/records/record_export.h"
 #include "app/pages/records/record_grid_model.h"
@@ -77,6 +78,16 @@ QString messageOf(const UpdateOutcome& outcome) {
     case Result::Replaced: break;
   }
   return fixed(record_messages::kFetchFailed);
+}
+
+// Why 恢复 cannot trade the files, when it cannot: a file that cannot be
+// read is named rather than asked about.
+QString restoreRefusal(const RecordStore::RestoreSides& sides) {
+  using Outcome = FileRead::Outcome;
+  if (sides.backup.outcome == Outcome::Missing) return fixed(record_messages::kNoBackup);
+  if (sides.backup.outcome == Outcome::Unreadable) return backupUnreadableMessage(sides.backup.problem);
+  if (sides.current.outcome == Outcome::Unreadable) return unreadableMessage(sides.current.problem);
+  return {};
 }
 
 // How many draws a query found; with the next issues, also how many rows
@@ -153,9 +164,10 @@ void showNewest(QTableView* grid) {
 
 }  // namespace
 
-RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<bool()> isOnline)
+RecordsPage::RecordsPage(const ProgramDir& dir, Question question, QWidget* parent, std::function<bool()> isOnline)
     : QWidget(parent),
       settings_(dir),
+      question_(std::move(question)),
       store_(dir, settings_.server(), settings_.recordPassPhrase(), http_, std::move(isOnline)),
       recordModel_(new RecordGridModel(RecordGrid::Main, this)),
       queryModel_(new RecordGridModel(RecordGrid::Query, this)) {
@@ -171,6 +183,9 @@ RecordsPage::RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<b
 
   note_ = new StatusNote(this, "G标签_开奖记录提示", "G时钟1", {kGridPlace.center().x() - 260, 180, 520, 44});
   note_->label()->setAlignment(Qt::AlignCenter);
+  // Two lines for the messages that say where else the draws may come from,
+  // and for the longer refusals.
+  note_->label()->setWordWrap(true);
   note_->label()->setStyleSheet(
       "QLabel { color: #c00000; font-weight: bold; background: #fffbe6; border: 1px solid #d8b040; }");
 
@@ -221,8 +236,12 @@ void RecordsPage::buildChartButtons() {
             showLines(std::move(lines));
             showMessage(QStringLiteral("导入成功！新增 %1 期，覆盖 %2 期！^_^").arg(added).arg(replaced), kShortMs);
           });
-  connect(import_, &ImportDialog::importFailed, this,
-          [this] { showMessage(QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"), kShortMs); });
+  connect(import_, &ImportDialog::importFailed, this, [this](RecordChange why) {
+    showMessage(why == RecordChange::WouldLoseDraws
+                    ? QStringLiteral("导入失败！@_@ 备份里有现有记录没有的期数，覆盖的号码将无处保留；请不勾选覆盖再导入。")
+                    : QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"),
+                kShortMs);
+  });
   export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
   connect(namedButton("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
     export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart
@@ -281,47 +300,59 @@ void RecordsPage::setDetailed(bool detailed) {
 
 void RecordsPage::open() {
   if (!store_.exists()) {
-    showMessage(QStringLiteral("错误！找不到开奖记录，请更新数据。"), kShortMs);
+    showMessage(QStringLiteral("错误！找不到开奖记录，请更新数据，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。"), kShortMs);
     return;
   }
   if (recordModel_->rowCount() > 0 || reading_) return;
-  showMessage(QStringLiteral("正在努力导入开奖记录，请稍候..."), kShortMs);
-  loadRecords({});
-}
-
-void RecordsPage::readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then) {
-  reading_ = true;
-  const int generation = ++readGeneration_;
-  QtConcurrent::run(&pool_, [store = &store_] { return std::make_shared<RecordRead>(store->read()); })
-      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<RecordRead> read) {
-        if (generation != readGeneration_) return;
-        reading_ = false;
-        if (read->unreadable()) {
-          // The grid keeps what it shows; an update may still bring a good file.
-          endFill();
-          showMessage(unreadableMessage(read->problem), kShortMs);
-          setUpdateButtonsEnabled(true);
-          return;
-        }
-        then(std::make_shared<const RecordLines>(std::move(read->lines)));
-      });
-}
-
-void RecordsPage::loadRecords(std::function<void()> then) {
-  beginFill();
-  readRecords([this, then = std::move(then)](std::shared_ptr<const RecordLines> lines) {
-    showLines(std::move(lines));
-    if (then) then();
+  // The file is read, not imported: 导入 is the player's own tables.
+  showMessage(QStringLiteral("正在读取开奖记录，请稍候..."), kShortMs);
+  loadRecords([this](const HistoryExtent& extent) {
+    showMessage(QStringLiteral("读取开奖记录成功！^_^ 共 %1").arg(extentText(extent)), kShortMs);
   });
 }
 
-// Shows the lines in the record grid and says so; the saved font follows.
+void RecordsPage::readRecords(ReadThen then) {
+  reading_ = true;
+  const int generation = ++readGeneration_;
+  struct Read {
+    RecordRead file;
+    HistoryExtent extent;
+  };
+  QtConcurrent::run(&pool_,
+                    [store = &store_] {
+                      auto read = std::make_shared<Read>(Read{store->read(), {}});
+                      read->extent = historyExtent(read->file.lines);
+                      return read;
+                    })
+      .then(this, [this, generation, then = std::move(then)](std::shared_ptr<Read> read) {
+        if (generation != readGeneration_) return;
+        reading_ = false;
+        if (read->file.unreadable()) {
+          // The grid keeps what it shows; an update may still bring a good file.
+          endFill();
+          showMessage(unreadableMessage(read->file.problem), kShortMs);
+          setUpdateButtonsEnabled(true);
+          return;
+        }
+        then(std::make_shared<const RecordLines>(std::move(read->file.lines)), read->extent);
+      });
+}
+
+void RecordsPage::loadRecords(std::function<void(const HistoryExtent&)> then) {
+  beginFill();
+  readRecords([this, then = std::move(then)](std::shared_ptr<const RecordLines> lines, const HistoryExtent& extent) {
+    showLines(std::move(lines));
+    then(extent);
+  });
+}
+
+// Shows the lines in the record grid; the saved font follows. The caller
+// says what brought them.
 void RecordsPage::showLines(std::shared_ptr<const RecordLines> lines) {
   lines_ = lines;
   if (!chart_->isHidden()) chart_->setLines(lines_);
   recordModel_->setLines(std::move(lines));
   endFill();
-  showMessage(QStringLiteral("导入开奖记录成功！^_^"), kShortMs);
   applyRecordFont();
 }
 
@@ -359,7 +390,7 @@ void RecordsPage::finishUpdate(const UpdateOutcome& outcome) {
   const QString setAside =
       outcome.setAsideAs.isEmpty() ? QString() : fixed(record_messages::kSetAside).arg(outcome.setAsideAs);
   beginFill();
-  readRecords([this, setAside](std::shared_ptr<const RecordLines> lines) {
+  readRecords([this, setAside](std::shared_ptr<const RecordLines> lines, const HistoryExtent&) {
     const bool news = hasNews(recordModel_->lines().get(), *lines);
     if (news) {
       showLines(lines);
@@ -375,23 +406,47 @@ void RecordsPage::finishUpdate(const UpdateOutcome& outcome) {
 }
 
 void RecordsPage::restore() {
-  const RecordStore::Restore restored = store_.restore();
-  switch (restored.result) {
-    case RecordStore::RestoreResult::NoBackup:
-      showMessage(fixed(record_messages::kNoBackup), kShortMs);
-      return;
-    case RecordStore::RestoreResult::Unreadable:
-      showMessage(unreadableMessage(restored.problem), kShortMs);
-      return;
-    case RecordStore::RestoreResult::Failed:
-      showMessage(fixed(record_messages::kRestoreFailed), kShortMs);
-      return;
-    case RecordStore::RestoreResult::Restored:
-      break;
-  }
-  recordModel_->setLines(nullptr);
-  showMessage(fixed(record_messages::kRestoring), kLongMs);
-  loadRecords([this] { showMessage(fixed(record_messages::kRestored), kShortMs); });
+  setUpdateButtonsEnabled(false);
+  QtConcurrent::run(&pool_, [store = &store_] { return store->restoreSides(); })
+      .then(this, [this](const RecordStore::RestoreSides& sides) {
+        const QString refused = restoreRefusal(sides);
+        if (!refused.isEmpty()) {
+          showMessage(refused, kShortMs);
+        } else if (question_(this, restoreQuestion(sides), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+          tradeFiles();
+          return;
+        }
+        setUpdateButtonsEnabled(true);
+      });
+}
+
+void RecordsPage::tradeFiles() {
+  QtConcurrent::run(&pool_, [store = &store_] { return store->restore(); })
+      .then(this, [this](const RecordStore::Restore& restored) {
+        switch (restored.result) {
+          case RecordStore::RestoreResult::NoBackup:
+            showMessage(fixed(record_messages::kNoBackup), kShortMs);
+            break;
+          case RecordStore::RestoreResult::Unreadable:
+            showMessage(backupUnreadableMessage(restored.problem), kShortMs);
+            break;
+          case RecordStore::RestoreResult::CurrentUnreadable:
+            showMessage(unreadableMessage(restored.problem), kShortMs);
+            break;
+          case RecordStore::RestoreResult::Failed:
+            showMessage(fixed(record_messages::kRestoreFailed), kShortMs);
+            break;
+          case RecordStore::RestoreResult::Restored:
+            recordModel_->setLines(nullptr);
+            showMessage(fixed(record_messages::kRestoring), kLongMs);
+            loadRecords([this](const HistoryExtent&) {
+              showMessage(fixed(record_messages::kRestored), kShortMs);
+              setUpdateButtonsEnabled(true);
+            });
+            return;
+        }
+        setUpdateButtonsEnabled(true);
+      });
 }
 
 void RecordsPage::showQueryGrid(bool inFront) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/question.h"
+#include "core/records/history_extent.h"
 #include "io/http.h"
 #include "io/online.h"
 #include "io/program_dir.h"
@@ -34,7 +36,9 @@ class TrendChartView;
 class RecordsPage : public QWidget {
   Q_OBJECT
  public:
-  RecordsPage(const ProgramDir& dir, QWidget* parent, std::function<bool()> isOnline = isProbablyOnline);
+  // `question` asks before 恢复 trades the record file and its backup.
+  RecordsPage(const ProgramDir& dir, Question question, QWidget* parent,
+              std::function<bool()> isOnline = isProbablyOnline);
 
   // The settings load: the grids show the derived columns, 19 in all, or the
   // first 8; the count stays for the run.
@@ -57,20 +61,23 @@ class RecordsPage : public QWidget {
   void buildChartButtons();
   QTableView* makeGrid(const char* name, RecordGridModel* model);
 
-  // Reads and deciphers the file off the window's thread; only the newest
-  // read's lines reach `then`, and a file that cannot be read is reported
-  // instead.
-  void readRecords(std::function<void(std::shared_ptr<const RecordLines>)> then);
+  // Reads and deciphers the file, and sizes up its history, off the window's
+  // thread; only the newest read reaches `then`, and a file that cannot be
+  // read is reported instead.
+  using ReadThen = std::function<void(std::shared_ptr<const RecordLines>, const HistoryExtent&)>;
+  void readRecords(ReadThen then);
   // Read, then show every line; the window is minimised meanwhile when the
   // grid starts empty.
-  void loadRecords(std::function<void()> then);
+  void loadRecords(std::function<void(const HistoryExtent&)> then);
   void showLines(std::shared_ptr<const RecordLines> lines);
   void beginFill();
   void endFill();
 
   void update();
   void finishUpdate(const UpdateOutcome& outcome);
+  // Asks, naming both files, then trades them.
   void restore();
+  void tradeFiles();
   void setUpdateButtonsEnabled(bool enabled);
 
   void runQuery();
@@ -86,6 +93,7 @@ class RecordsPage : public QWidget {
   void saveRecordFont();
 
   SettingsFile settings_;
+  Question question_;
   Http http_;
   RecordStore store_;
   std::shared_ptr<const RecordLines> lines_;

@@ -5,6 +5,7 @@
 #include "app/opened_web_pages.h"
 #include "app/pages/help_page.h"
 #include "app/widgets/web_view.h"
+#include "core/records/draw_table.h"
 #include "support/web_support.h"
 #include "tests/io/support/test_server.h"
 
@@ -65,6 +66,44 @@ class HelpPageTest : public QObject {
     }
     QVERIFY(content.contains(QStringLiteral("仅供娱乐研究")));
     QVERIFY(content.mid(at).contains(QStringLiteral("20150208")));
+  }
+
+  // Every control a player meets on the pages today is explained.
+  void theBuiltInHelpCoversEveryPage_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"更新数据", "恢复", "导入", "导出", "走势图表", "当前遗漏", "最大遗漏", "生肖年份", "回测",
+                             "挑码记录", "保存本期"})
+      QTest::newRow(name) << QString::fromUtf8(name);
+  }
+  void theBuiltInHelpCoversEveryPage() {
+    QFETCH(QString, name);
+    HelpFixture help;
+    const QString content = help.page.findChild<QPlainTextEdit*>("I编辑框_帮助")->toPlainText();
+    QVERIFY2(content.contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(name));
+  }
+
+  // Each example of an import layout (a run of lines indented by four
+  // ideographic spaces) reads as a table without a bad row.
+  void everyImportExampleInTheHelpIsRead() {
+    HelpFixture help;
+    const QString indent = QStringLiteral("　　　　");
+    QStringList examples;
+    bool inExample = false;
+    for (const QString& line : help.page.findChild<QPlainTextEdit*>("I编辑框_帮助")->toPlainText().split('\n')) {
+      const bool exampleLine = line.startsWith(indent);
+      if (exampleLine && !inExample) examples << QString();
+      if (exampleLine) examples.back() += line.mid(indent.size()) + '\n';
+      inExample = exampleLine;
+    }
+    QCOMPARE(examples.size(), 4);
+    for (const QString& example : examples) {
+      const std::optional<zanpo::DrawTable> table = zanpo::readDrawTable(example.toStdString());
+      QVERIFY2(table && table->draws.size() == 1 && table->bad.empty(), qPrintable(example));
+      const zanpo::ImportedDraw& draw = table->draws.front();
+      QCOMPARE(QString::fromStdString(draw.recordId()), QStringLiteral("2025072"));
+      QCOMPARE(QString::fromStdString(draw.dateText()), QStringLiteral("20250703"));
+      QCOMPARE(draw.special, 12);
+    }
   }
 
   void theChoiceIsMadeAtEveryOpening() {

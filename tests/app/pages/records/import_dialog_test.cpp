@@ -49,7 +49,9 @@ struct ImportFixture {
 
   ImportFixture() {
     zanpo::test::writeBytes(path("开奖记录.Kiv"), history());
-    page = new RecordsPage(ProgramDir(dir.path()), &window, [] { return false; });
+    page = new RecordsPage(
+        ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) { return QMessageBox::No; },
+        &window, [] { return false; });
     page->resize(790, 543);
     window.resize(790, 543);
     window.show();

@@ -75,6 +75,9 @@ struct PageFixture {
   QTemporaryDir dir;
   zanpo::test::TestServer server;
   bool online = true;
+  // What 恢复 asked, and the answer it gets.
+  QStringList asked;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
   QWidget window;
   RecordsPage* page;
 
@@ -83,7 +86,13 @@ struct PageFixture {
                             toGb18030("[软件设置参数]\r\n服务器=" + server.address() + "\r\n[开奖记录参数]\r\n" +
                                       recordSettings)
                                 .value());
-    page = new RecordsPage(ProgramDir(dir.path()), &window, [this] { return online; });
+    page = new RecordsPage(
+        ProgramDir(dir.path()),
+        [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) {
+          asked << text;
+          return buttons.testFlag(answer) ? answer : QMessageBox::NoButton;
+        },
+        &window, [this] { return online; });
     page->setDetailed(detailed);
     page->resize(790, 543);
     window.resize(790, 543);
@@ -112,7 +121,13 @@ struct PageFixture {
   // Opens the page and waits until its rows are in.
   bool openAndWait() {
     page->open();
-    return QTest::qWaitFor([this] { return message() == QStringLiteral("导入开奖记录成功！^_^"); });
+    return QTest::qWaitFor([this] { return message().startsWith(QStringLiteral("读取开奖记录成功！^_^")); });
+  }
+  // 恢复, answered as `answer` says, and waits for the buttons to come back.
+  void restoreAndWait() {
+    auto* restore = find<QPushButton>("G按钮_恢复");
+    restore->click();
+    QVERIFY(QTest::qWaitFor([&] { return restore->isEnabled(); }));
   }
   // Updates and waits for the buttons to come back.
   bool updateAndWaitFor(const char* finalMessage) {
@@ -263,12 +278,35 @@ class RecordsPageTest : public QObject {
     }
   }
 
-  void aMissingFileIsReportedAndTheGridStaysEmpty() {
+  // A newcomer without a record file, opening the page or updating without
+  // the server, is told of 导入 too.
+  void everyWayWithoutRecordsPointsToTheImport_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no record file") << false << true
+                                    << "错误！找不到开奖记录，请更新数据，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+    QTest::newRow("offline") << true << false
+                             << "未与互联网连接！@_@ 请检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+    QTest::newRow("no answer")
+        << true << true << "读取开奖记录失败！@_@ 请重新更新、检查网络连接，\n或点“导入”读入自己的开奖记录（CSV 或粘贴）。";
+  }
+  void everyWayWithoutRecordsPointsToTheImport() {
+    QFETCH(bool, update);
+    QFETCH(bool, online);
+    QFETCH(QString, expected);
     PageFixture f;
-    f.page->open();
-    QCOMPARE(f.message(), QStringLiteral("错误！找不到开奖记录，请更新数据。"));
+    f.online = online;
+    f.server.serve(QString::fromUtf8(RecordStore::kResourcePath), Response::withStatus(404, {}));
+    if (update) {
+      QVERIFY2(f.updateAndWaitFor(expected.toUtf8().constData()), qPrintable(f.message()));
+    } else {
+      f.page->open();
+      QCOMPARE(f.message(), expected);
+    }
     QVERIFY(f.note()->isVisible());
     QCOMPARE(f.grid()->rowCount(), 0);
+    QVERIFY(!f.records());
   }
 
   // Whatever stands under the record file's name, every path that reads it
@@ -278,6 +316,10 @@ class RecordsPageTest : public QObject {
     const std::map<FileRead::Problem, QString> messages = {
         {FileRead::Problem::NotARegularFile, QStringLiteral("开奖记录文件无法读取：不是普通文件！@_@")},
         {FileRead::Problem::TooLarge, QStringLiteral("开奖记录文件无法读取：文件过大！@_@")},
+    };
+    const std::map<FileRead::Problem, QString> backupMessages = {
+        {FileRead::Problem::NotARegularFile, QStringLiteral("备份文件无法读取：不是普通文件！@_@ 恢复失败！")},
+        {FileRead::Problem::TooLarge, QStringLiteral("备份文件无法读取：文件过大！@_@ 恢复失败！")},
     };
     for (const zanpo::test::FileInTheWay& thing : zanpo::test::filesInTheWay()) {
       const QString message = messages.at(thing.problem);
@@ -303,14 +345,54 @@ class RecordsPageTest : public QObject {
       QVERIFY(f->window.close());
       f.reset();
 
+      // 恢复 names the file it cannot read, the backup or the record file,
+      // and asks nothing.
       f = std::make_unique<PageFixture>();
       f->writeRecords(recordFile(historyUpTo(3)));
       thing.make(f->path("开奖记录.Kiv.bak"), RecordStore::kMaxRecordBytes);
-      f->find<QPushButton>("G按钮_恢复")->click();
-      QCOMPARE(f->message(), message);
+      f->restoreAndWait();
+      QCOMPARE(f->message(), backupMessages.at(thing.problem));
       QCOMPARE(f->records(), recordFile(historyUpTo(3)));
+      QVERIFY(f->asked.isEmpty());
+      f.reset();
+
+      f = std::make_unique<PageFixture>();
+      thing.make(f->path("开奖记录.Kiv"), RecordStore::kMaxRecordBytes);
+      zanpo::test::writeBytes(f->path("开奖记录.Kiv.bak"), recordFile(historyUpTo(3)));
+      f->restoreAndWait();
+      QCOMPARE(f->message(), message);
+      QCOMPARE(f->backup(), recordFile(historyUpTo(3)));
+      QVERIFY(f->asked.isEmpty());
       f.reset();
     }
+  }
+
+  // The first load reads the file: it says so, and how much it holds,
+  // never that anything was imported.
+  void theFirstLoadSaysWhatItRead_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("seven draws") << recordFile(kHistory) << "读取开奖记录成功！^_^ 共 7 期（至 2015-02-10）";
+    std::vector<std::string> many;
+    for (int i = 0; i < 4288; ++i)
+      many.push_back(std::to_string(1993001 + i / 150 * 1000 + i % 150) + " 20251228 01 02 03 04 05 06 07 牛 金");
+    std::vector<const char*> manyLines;
+    for (const std::string& l : many) manyLines.push_back(l.c_str());
+    QTest::newRow("4,288 draws") << recordFile(manyLines) << "读取开奖记录成功！^_^ 共 4,288 期（至 2025-12-28）";
+    QTest::newRow("an empty file") << QByteArray() << "读取开奖记录成功！^_^ 共 0 期";
+  }
+  void theFirstLoadSaysWhatItRead() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, read);
+    PageFixture f;
+    f.writeRecords(file);
+    QStringList said;
+    f.page->open();
+    said << f.message();
+    QVERIFY(QTest::qWaitFor([&] { return f.message() == read; }));
+    said << f.message();
+    QCOMPARE(said.front(), QStringLiteral("正在读取开奖记录，请稍候..."));
+    for (const QString& message : said) QVERIFY2(!message.contains(QStringLiteral("导入")), qPrintable(message));
   }
 
   void openingTwiceReadsOnce() {
@@ -318,7 +400,7 @@ class RecordsPageTest : public QObject {
     f.writeRecords(recordFile(historyUpTo(3)));
     MinimiseWatch watch(&f.window);
     f.page->open();
-    QTRY_COMPARE(f.message(), QStringLiteral("导入开奖记录成功！^_^"));
+    QTRY_COMPARE(f.message(), QStringLiteral("读取开奖记录成功！^_^ 共 3 期（至 2014-01-08）"));
     QVERIFY2(watch.minimised, "the first fill runs minimised");
     QVERIFY(!f.window.isMinimized());
     QCOMPARE(f.grid()->rowCount(), 3);
@@ -521,7 +603,8 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.queryGrid()->rowCount(), 0);
   }
 
-  void updateTwiceKeepsTheFirstBackup() {
+  // The backup is the file as it was before the last update that changed it.
+  void updateTwiceKeepsTheFileBeforeTheLastAsTheBackup() {
     PageFixture f;
     const QByteArray first = recordFile(historyUpTo(5));
     f.writeRecords(first);
@@ -536,41 +619,73 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.find<QTimer>("G时钟1")->interval(), 5000);
     QCOMPARE(f.grid()->rowCount(), 6);
     QCOMPARE(cell(f.grid(), 5, 1), QStringLiteral("2015018"));
+    QCOMPARE(f.backup(), first);
 
     f.serve(recordFile(kHistory));
     QVERIFY(f.updateAndWaitFor("更新开奖记录成功！^_^"));
     QCOMPARE(f.grid()->rowCount(), 7);
-    QCOMPARE(f.backup(), first);
+    QCOMPARE(f.backup(), recordFile(historyUpTo(6)));
     QCOMPARE(f.records(), recordFile(kHistory));
 
+    // An answer that is the file as it stands leaves the step back alone.
     QVERIFY(f.updateAndWaitFor("开奖记录是最新的！"));
-    QCOMPARE(f.backup(), first);
+    QCOMPARE(f.backup(), recordFile(historyUpTo(6)));
   }
 
-  void updateRestoreUpdateAndRestoreTwice() {
+  // The reproduction: an import, then 恢复. It asks first, naming both
+  // files; 否 changes nothing; 是 trades the files, so that a second 恢复
+  // brings the imported draws back.
+  void restoreAsksAndASecondRestoreUndoesTheFirst() {
     PageFixture f;
-    const QByteArray first = recordFile(historyUpTo(5));
-    f.writeRecords(first);
+    const QByteArray small = recordFile(historyUpTo(5));
+    f.writeRecords(small);
     QVERIFY(f.openAndWait());
-    f.serve(recordFile(kHistory));
-    QVERIFY(f.updateAndWaitFor("更新开奖记录成功！^_^"));
+    f.find<QPushButton>("G按钮_导入")->click();
+    ImportDialog* import = f.page->recordImport();
+    import->findChild<QPlainTextEdit*>(QStringLiteral("G编辑框_粘贴"))
+        ->setPlainText(QStringLiteral("2015018 2015-02-08 01 12 23 34 45 06 49\n2015019 2015-02-10 06 07 08 09 10 11 12\n"));
+    import->findChild<QPushButton*>(QStringLiteral("G按钮_读取粘贴"))->click();
+    auto* confirm = import->findChild<QPushButton*>(QStringLiteral("G按钮_确定导入"));
+    QVERIFY(QTest::qWaitFor([&] { return confirm->isEnabled(); }));
+    confirm->click();
+    QVERIFY(QTest::qWaitFor([&] { return f.message().startsWith(QStringLiteral("导入成功")); }));
+    const QByteArray imported = *f.records();
+    QCOMPARE(f.grid()->rowCount(), 7);
+    QCOMPARE(f.backup(), small);
 
-    f.find<QPushButton>("G按钮_恢复")->click();
-    QTRY_COMPARE(f.message(), QString::fromUtf8(record_messages::kRestored));
-    QCOMPARE(f.grid()->rowCount(), 5);
-    QCOMPARE(f.records(), first);
-    QVERIFY(!f.backup());
-    QVERIFY(!f.window.isMinimized());
-
-    QVERIFY(f.updateAndWaitFor("更新开奖记录成功！^_^"));
-    QCOMPARE(f.backup(), first);
+    const QString question =
+        QStringLiteral("备份有 5 期（至 2014-03-01），现有 7 期（至 2015-02-10）。恢复后，现有的记录保存为备份，可再恢复回来。是否恢复？");
+    f.answer = QMessageBox::No;
+    f.restoreAndWait();
+    QCOMPARE(f.asked, QStringList{question});
+    QCOMPARE(f.records(), imported);
+    QCOMPARE(f.backup(), small);
     QCOMPARE(f.grid()->rowCount(), 7);
 
-    f.find<QPushButton>("G按钮_恢复")->click();
-    QTRY_COMPARE(f.message(), QString::fromUtf8(record_messages::kRestored));
-    f.find<QPushButton>("G按钮_恢复")->click();
-    QCOMPARE(f.message(), QString::fromUtf8(record_messages::kNoBackup));
+    f.answer = QMessageBox::Yes;
+    f.restoreAndWait();
+    QCOMPARE(f.message(), QString::fromUtf8(record_messages::kRestored));
     QCOMPARE(f.grid()->rowCount(), 5);
+    QCOMPARE(f.records(), small);
+    QCOMPARE(f.backup(), imported);
+    QVERIFY(!f.window.isMinimized());
+
+    f.restoreAndWait();
+    QCOMPARE(f.asked.back(),
+             QStringLiteral("备份有 7 期（至 2015-02-10），现有 5 期（至 2014-03-01）。恢复后，现有的记录保存为备份，可再恢复回来。是否恢复？"));
+    QCOMPARE(f.grid()->rowCount(), 7);
+    QCOMPARE(f.records(), imported);
+    QCOMPARE(f.backup(), small);
+  }
+
+  // Without a backup, or with one of the files unreadable, 恢复 says so and
+  // asks nothing.
+  void restoreSaysWhyItCannotWithoutAsking() {
+    PageFixture f;
+    f.writeRecords(recordFile(historyUpTo(3)));
+    f.restoreAndWait();
+    QCOMPARE(f.message(), QString::fromUtf8(record_messages::kNoBackup));
+    QVERIFY(f.asked.isEmpty());
   }
 
   // Before each answer the file holds the draw 2015019.
@@ -618,20 +733,22 @@ class RecordsPageTest : public QObject {
   }
 
   // A record file that is no history (here random bytes) is set aside, and
-  // the page says where.
+  // the page says where: beside the backup, which holds a draw that the
+  // answer lacks.
   void aDamagedFileGivesWayToAnUpdateAndIsKept() {
     PageFixture f;
     QByteArray damaged(4096, '\0');
     std::mt19937 random(7);
     for (char& byte : damaged) byte = char(random());
     f.writeRecords(damaged);
-    zanpo::test::writeBytes(f.path("开奖记录.Kiv.bak"), recordFile(historyUpTo(2)));
+    const QByteArray backup = recordFile({"2012001 20120103 01 02 03 04 05 06 07 龙 金"});
+    zanpo::test::writeBytes(f.path("开奖记录.Kiv.bak"), backup);
     f.serve(recordFile(kHistory));
     QVERIFY2(f.updateAndWaitFor("更新开奖记录成功！^_^ 原来的文件无法解读，已保留为“开奖记录.Kiv.damaged”。"),
              qPrintable(f.message()));
     QCOMPARE(f.grid()->rowCount(), 7);
     QCOMPARE(zanpo::test::readBytes(f.path("开奖记录.Kiv.damaged")), damaged);
-    QCOMPARE(f.backup(), recordFile(historyUpTo(2)));
+    QCOMPARE(f.backup(), backup);
   }
 
   void updatingBeforeThePageWasOpenedFillsTheGrid() {
