@@ -155,7 +155,9 @@ void MainWindow::buildOtherPages() {
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   memo_ = new MemoPage(
       settingsFile, MemoFile(dir_),
-      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+        return ask(text, buttons, labels);
+      },
       pages_);
   records_ = new RecordsPage(dir_, pages_);
   // Built right after the settings load, before any input: the box still
@@ -347,9 +349,10 @@ void MainWindow::setAlwaysOnTop(bool on) {
   if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                            const ButtonLabels& labels) {
   setAlwaysOnTop(false);
-  const QMessageBox::StandardButton answer = question_(this, text, buttons);
+  const QMessageBox::StandardButton answer = question_(this, text, buttons, labels);
   if (settings_->alwaysOnTop()) setAlwaysOnTop(true);
   return answer;
 }
