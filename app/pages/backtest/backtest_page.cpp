@@ -150,7 +150,9 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
   summary_->setWordWrap(true);
   summary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   auto* baselineNote = new QLabel(
-      QStringLiteral("随机基准＝各期剩余码数÷49的平均，即随手留下同样多的号码时特码存活的机会；"
+      QStringLiteral("95%区间是按这些期数估出的存活率本身的误差范围，不是随机基准的范围。"
+                     "随机基准＝各期剩余码数÷49的平均，即随手留下同样多的号码时特码存活的机会；"
+                     "“明显”指随手留码偏离基准到这一步的机会（精确计算，好坏两头合计）不超过5%。"
                      "往期的开奖不改变下一期的机会，仅供娱乐研究。"),
       judged);
   baselineNote->setWordWrap(true);

@@ -163,7 +163,8 @@ class BacktestPageTest : public QObject {
     QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "6"}));
     QVERIFY(app.find<QLabel>("A标签_挑码记录结果")
                 ->text()
-                .startsWith(QStringLiteral("挑码记录 1 期，已开奖 1 期：特码存活 1/1 期（100%），随机基准 65%")));
+                .startsWith(QStringLiteral(
+                    "挑码记录 1 期，已开奖 1 期：特码存活 1/1 期（100%，95%区间 21%–100%），随机基准 65%")));
     QFile file(app.path("挑码记录.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(file.readAll());
