@@ -127,7 +127,7 @@ void MainWindow::buildFirstPages() {
     selectPageIndex(kBacktestPageIndex);
   });
   connect(picking_, &PickingPage::savePickAsked, this, [this] {
-    backtestPage()->savePick(killPlanOf(killState_), maskOf(killState_.remaining()));
+    backtestPage()->savePick(killPlanOf(killState_), killState_.year(), lotteryYear_.today());
     selectPageIndex(kBacktestPageIndex);
   });
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
@@ -182,12 +182,29 @@ void MainWindow::buildOtherPages() {
 // asks for it.
 BacktestPage* MainWindow::backtestPage() {
   if (backtest_) return backtest_;
-  backtest_ = new BacktestPage(dir_, pages_);
+  backtest_ = new BacktestPage(
+      dir_,
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+        return ask(text, buttons, labels);
+      },
+      pages_);
   placePage(kBacktestPageIndex, backtest_, "A标签_回测背景");
   connect(backtest_, &BacktestPage::reportCopied, this, [this](const QString& report) {
     offerReportToMemo(report, 1, QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
   });
   connect(backtest_, &BacktestPage::backRequested, this, [this] { selectPageIndex(kPickingPageIndex); });
+  // Before start-up has made the records page there is nowhere to send the
+  // player.
+  connect(backtest_, &BacktestPage::historyUpdateAsked, this, [this] {
+    if (!records_) return;
+    showPage(kRecordsButton);
+    records_->startUpdate();
+  });
+  connect(backtest_, &BacktestPage::historyImportAsked, this, [this] {
+    if (!records_) return;
+    showPage(kRecordsButton);
+    records_->startImport();
+  });
   return backtest_;
 }
 
