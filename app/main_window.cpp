@@ -126,9 +126,12 @@ void MainWindow::buildFirstPages() {
     backtestPage()->judge(killPlanOf(killState_));
     selectPageIndex(kBacktestPageIndex);
   });
+  // The back-test view comes first: the save may ask its questions, and
+  // send the player to the records page, before savePick returns.
   connect(picking_, &PickingPage::savePickAsked, this, [this] {
-    backtestPage()->savePick(killPlanOf(killState_), killState_.year(), lotteryYear_.today());
+    BacktestPage* page = backtestPage();
     selectPageIndex(kBacktestPageIndex);
+    page->savePick(killPlanOf(killState_), killState_.year(), lotteryYear_.today());
   });
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
