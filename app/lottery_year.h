@@ -25,6 +25,8 @@ class LotteryYear : public QObject {
   void refresh();
   // Another calendar than the system's, for trying the turn of a year.
   void setToday(Today today);
+  // Today by the calendar the window goes by.
+  QDate today() const { return today_(); }
 
  signals:
   void changed(int year);

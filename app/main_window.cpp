@@ -131,9 +131,12 @@ void MainWindow::buildFirstPages() {
     backtestPage()->judge(killPlanOf(killState_));
     selectPageIndex(kBacktestPageIndex);
   });
+  // The back-test view comes first: the save may ask its questions, and
+  // send the player to the records page, before savePick returns.
   connect(picking_, &PickingPage::savePickAsked, this, [this] {
-    backtestPage()->savePick(killPlanOf(killState_), maskOf(killState_.remaining()));
+    BacktestPage* page = backtestPage();
     selectPageIndex(kBacktestPageIndex);
+    page->savePick(killPlanOf(killState_), killState_.year(), lotteryYear_.today());
   });
   connect(settings_, &SettingsPage::alwaysOnTopChanged, this, &MainWindow::setAlwaysOnTop);
   connect(settings_, &SettingsPage::styleChosen, this, [this](int style) { applyStyle(this, style); });
@@ -160,7 +163,9 @@ void MainWindow::buildOtherPages() {
   live_ = new LivePage(settingsFile, openedWebPages_, pages_);
   memo_ = new MemoPage(
       settingsFile, MemoFile(dir_),
-      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+        return ask(text, buttons, labels);
+      },
       pages_);
   records_ = new RecordsPage(
       dir_, [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
@@ -187,12 +192,29 @@ void MainWindow::buildOtherPages() {
 // asks for it.
 BacktestPage* MainWindow::backtestPage() {
   if (backtest_) return backtest_;
-  backtest_ = new BacktestPage(dir_, pages_);
+  backtest_ = new BacktestPage(
+      dir_,
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+        return ask(text, buttons, labels);
+      },
+      pages_);
   placePage(kBacktestPageIndex, backtest_, "A标签_回测背景");
   connect(backtest_, &BacktestPage::reportCopied, this, [this](const QString& report) {
     offerReportToMemo(report, 1, QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
   });
   connect(backtest_, &BacktestPage::backRequested, this, [this] { selectPageIndex(kPickingPageIndex); });
+  // Before start-up has made the records page there is nowhere to send the
+  // player.
+  connect(backtest_, &BacktestPage::historyUpdateAsked, this, [this] {
+    if (!records_) return;
+    showPage(kRecordsButton);
+    records_->startUpdate();
+  });
+  connect(backtest_, &BacktestPage::historyImportAsked, this, [this] {
+    if (!records_) return;
+    showPage(kRecordsButton);
+    records_->startImport();
+  });
   return backtest_;
 }
 
@@ -354,9 +376,10 @@ void MainWindow::setAlwaysOnTop(bool on) {
   if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton MainWindow::ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                            const ButtonLabels& labels) {
   setAlwaysOnTop(false);
-  const QMessageBox::StandardButton answer = question_(this, text, buttons);
+  const QMessageBox::StandardButton answer = question_(this, text, buttons, labels);
   if (settings_->alwaysOnTop()) setAlwaysOnTop(true);
   return answer;
 }

@@ -84,7 +84,8 @@ class MainWindow : public QWidget {
   void setAlwaysOnTop(bool on);
   // Questions never hide behind a topmost window: always-on-top is off while
   // one is asked and comes back only when the settings page asks for it.
-  QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons);
+  QMessageBox::StandardButton ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                  const ButtonLabels& labels = {});
   // Asks `question`; on Yes, appends the report (on the clipboard already).
   void offerReportToMemo(const QString& report, int caller, const QString& question);
   bool mayClose();

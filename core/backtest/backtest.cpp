@@ -13,8 +13,6 @@
 namespace zanpo {
 namespace {
 
-constexpr NumberMask kAllNumbers = ((NumberMask{1} << kNumberCount) - 1) << 1;
-
 // The plan laid on one year's table: what each part kills, what the rest
 // of the plan kills beside each part, and what the whole plan leaves.
 struct PlanInYear {
@@ -46,7 +44,7 @@ class PlanByYear {
         if (q != p) others |= laid.parts[q];
       laid.othersOf.push_back(others);
     }
-    laid.left = kAllNumbers & ~killedIn(plan_, table);
+    laid.left = leftIn(plan_, table);
     return years_.emplace(year, std::move(laid)).first->second;
   }
   const std::vector<PlanPart>& parts() const { return parts_; }

@@ -28,6 +28,7 @@ HitSummary summarize(std::span<const HitOutcome> outcomes) {
   const Interval interval = wilsonInterval(s.hits, s.draws);
   s.low = interval.low;
   s.high = interval.high;
+  s.luck = blindLuckTails(outcomes);
   return s;
 }
 
@@ -44,11 +45,24 @@ Interval wilsonInterval(int hits, int trials) {
 
 std::string percentText(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
 
+Verdict verdictOf(const LuckTails& luck) {
+  constexpr double kClear = 0.05;
+  if (luck.twoSided() > kClear) return Verdict::NoClearDifference;
+  return luck.atLeast < luck.atMost ? Verdict::ClearlyBetter : Verdict::ClearlyWorse;
+}
+
 std::string summaryLine(const HitSummary& s) {
   if (s.draws == 0) return "没有可以判断的开奖记录，无从统计。";
+  std::string verdict;
+  switch (verdictOf(s.luck)) {
+    case Verdict::NoClearDifference: verdict = "与随手留码没有明显差别"; break;
+    case Verdict::ClearlyBetter: verdict = "明显好于随手留码"; break;
+    case Verdict::ClearlyWorse: verdict = "明显差于随手留码"; break;
+  }
   return "特码存活 " + std::to_string(s.hits) + "/" + std::to_string(s.draws) + " 期（" + percentText(s.rate) +
-         "），随机基准 " + percentText(s.baseline) + "，95%区间 " + percentText(s.low) + "–" + percentText(s.high) +
-         "，最长连错 " + std::to_string(s.longestMissRun) + " 期，当前连错 " + std::to_string(s.currentMissRun) + " 期";
+         "，95%区间 " + percentText(s.low) + "–" + percentText(s.high) + "），随机基准 " + percentText(s.baseline) +
+         "，最长连错 " + std::to_string(s.longestMissRun) + " 期，当前连错 " + std::to_string(s.currentMissRun) + " 期；" +
+         verdict;
 }
 
 }  // namespace zanpo

@@ -6,14 +6,10 @@
 #include <span>
 #include <string>
 
-namespace zanpo {
+#include "core/backtest/blind_luck.h"
+#include "core/backtest/hit_outcome.h"
 
-// One judged draw: whether the special number was left, and how many
-// Numbers were left.
-struct HitOutcome {
-  bool hit = false;
-  int left = 0;
-};
+namespace zanpo {
 
 struct HitSummary {
   int draws = 0;
@@ -24,6 +20,7 @@ struct HitSummary {
   double low = 0, high = 0;
   int longestMissRun = 0;
   int currentMissRun = 0;  // misses since the last hit, the newest draw included
+  LuckTails luck;  // blind luck with the same draws' chances, at the hits
 };
 
 // Outcomes oldest first.
@@ -36,8 +33,14 @@ struct Interval {
 // without trials.
 Interval wilsonInterval(int hits, int trials);
 
-// "特码存活 71/100 期（71%），随机基准 67%，95%区间 61%–79%，最长连错 3 期，当前连错 0 期";
-// without draws, a sentence that says there was nothing to judge.
+// How the rate stands against blind luck, two-sided at 5%.
+enum class Verdict { NoClearDifference, ClearlyBetter, ClearlyWorse };
+Verdict verdictOf(const LuckTails& luck);
+
+// "特码存活 71/100 期（71%，95%区间 61%–79%），随机基准 67%，最长连错 3 期，当前连错 0 期；
+// 与随手留码没有明显差别": the interval is the rate's own, so it stands beside
+// the rate, and the words after the figures say whether luck explains them.
+// Without draws, a sentence that says there was nothing to judge.
 std::string summaryLine(const HitSummary& summary);
 
 // A share as a whole percentage, rounded: 0.705 -> "71%".

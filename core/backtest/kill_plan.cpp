@@ -39,6 +39,11 @@ NumberMask killedIn(const KillPlan& plan, const CategoryTable& table) {
   return killed & ~plan.kept;
 }
 
+NumberMask leftIn(const KillPlan& plan, const CategoryTable& table) {
+  constexpr NumberMask kAllNumbers = ((NumberMask{1} << kNumberCount) - 1) << 1;
+  return kAllNumbers & ~killedIn(plan, table);
+}
+
 KillPlan killPlanOf(const KillState& state) {
   const CategoryTable& table = CategoryTable::ofYear(state.year());
   KillPlan plan;

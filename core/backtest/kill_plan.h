@@ -42,8 +42,10 @@ std::vector<PlanPart> partsOf(const KillPlan& plan);
 // The Numbers a part kills in the table of one lottery year.
 NumberMask membersIn(const PlanPart& part, const CategoryTable& table);
 
-// The Numbers the plan kills in the table of one lottery year.
+// The Numbers the plan kills in the table of one lottery year, and those it
+// leaves.
 NumberMask killedIn(const KillPlan& plan, const CategoryTable& table);
+NumberMask leftIn(const KillPlan& plan, const CategoryTable& table);
 
 // The plan of the panel as it stands. Judged in the panel's own year it
 // kills exactly the Numbers the board shows killed. A zodiac button counts

@@ -57,7 +57,8 @@ std::optional<NextDraw> nextDraw(const RecordLines& lines) {
     issue = 1;
   }
   return NextDraw{digits(year, 4) + digits(issue, 3),
-                  digits(year, 4) + digits(int(unsigned(next.month())), 2) + digits(int(unsigned(next.day())), 2)};
+                  digits(year, 4) + digits(int(unsigned(next.month())), 2) + digits(int(unsigned(next.day())), 2),
+                  std::string(newest->yearIssue()), std::string(newest->drawDate())};
 }
 
 }  // namespace zanpo

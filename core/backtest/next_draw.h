@@ -11,6 +11,9 @@ namespace zanpo {
 struct NextDraw {
   std::string yearIssue;  // "2026141"
   std::string drawDate;   // "20261217"
+  // The newest draw of the history, which it follows.
+  std::string newestYearIssue = {};
+  std::string newestDrawDate = {};
 };
 
 // The newest whole record line decides. The date is the first day after it

@@ -5,6 +5,8 @@
 #include <bit>
 #include <unordered_map>
 
+#include "core/calendar/lunar_date.h"
+#include "core/numbers/category_table.h"
 #include "core/records/draw_record.h"
 #include "core/text/csv.h"
 #include "core/text/number_text.h"
@@ -12,8 +14,10 @@
 namespace zanpo {
 namespace {
 
-constexpr std::array<std::string_view, 7> kHeader = {"期数", "开奖日期", "剩余码数", "剩余号码",
-                                                     "特码", "特码结果", "平码中数"};
+constexpr std::array<std::string_view, 9> kHeader = {"期数", "开奖日期", "剩余码数", "剩余号码", "特码",
+                                                     "特码结果", "平码中数", "条件", "生肖年份"};
+// The files written before the plan and the year were kept end after 平码中数.
+constexpr std::size_t kFirstColumns = 7;
 constexpr std::string_view kHit = "中";
 constexpr std::string_view kMiss = "未中";
 
@@ -44,12 +48,23 @@ std::optional<NumberMask> numbersOf(std::string_view text) {
   return mask;
 }
 
+bool isHeader(const std::vector<std::string>& fields) {
+  return (fields.size() == kHeader.size() || fields.size() == kFirstColumns) &&
+         std::equal(fields.begin(), fields.end(), kHeader.begin());
+}
+
 std::optional<LedgerEntry> entryOf(const std::vector<std::string>& fields) {
-  if (fields.size() != kHeader.size() || !allDigits(fields[0], 7) || !allDigits(fields[1], 8)) return std::nullopt;
+  if (fields.size() != kHeader.size() && fields.size() != kFirstColumns) return std::nullopt;
+  if (!allDigits(fields[0], 7) || !allDigits(fields[1], 8)) return std::nullopt;
   LedgerEntry entry{fields[0], fields[1]};
   const auto picked = numbersOf(fields[3]);
   if (!picked) return std::nullopt;
   entry.picked = *picked;
+  if (fields.size() == kHeader.size()) {
+    entry.plan = fields[7];
+    if (!fields[8].empty() && !allDigits(fields[8], 4)) return std::nullopt;
+    entry.year = numberValue(fields[8]);
+  }
   if (fields[4].empty() && fields[5].empty() && fields[6].empty()) return entry;
   const auto special = numberOf(fields[4]);
   if (!special || !allDigits(fields[6], 1) || numberValue(fields[6]) > 6) return std::nullopt;
@@ -68,11 +83,21 @@ LedgerMark markOf(const DrawRecord& draw, NumberMask picked) {
 
 }  // namespace
 
+LedgerEntry pickOf(const KillPlan& plan, const NextDraw& draw) {
+  const int date = numberValue(draw.drawDate);
+  const int year = lotteryYearOf(date / 10000, date / 100 % 100, date % 100).value_or(date / 10000);
+  return {draw.yearIssue, draw.drawDate, leftIn(plan, CategoryTable::ofYear(year)), std::nullopt, planText(plan), year};
+}
+
+const LedgerEntry* pickFor(const std::vector<LedgerEntry>& ledger, std::string_view yearIssue) {
+  const auto same =
+      std::find_if(ledger.begin(), ledger.end(), [&](const LedgerEntry& e) { return e.yearIssue == yearIssue; });
+  return same == ledger.end() ? nullptr : &*same;
+}
+
 void recordPick(std::vector<LedgerEntry>& ledger, LedgerEntry pick) {
-  const auto same = std::find_if(ledger.begin(), ledger.end(),
-                                 [&](const LedgerEntry& e) { return e.yearIssue == pick.yearIssue; });
-  if (same != ledger.end())
-    *same = std::move(pick);
+  if (const LedgerEntry* same = pickFor(ledger, pick.yearIssue))
+    ledger[std::size_t(same - ledger.data())] = std::move(pick);
   else
     ledger.push_back(std::move(pick));
 }
@@ -118,8 +143,9 @@ std::string ledgerCsv(const std::vector<LedgerEntry>& ledger) {
     const std::string special = e.mark ? twoDigit(e.mark->special) : "";
     const std::string regular = e.mark ? std::to_string(e.mark->regularHits) : "";
     const std::string_view result = e.mark ? (e.hit() ? kHit : kMiss) : "";
-    const std::array<std::string_view, kHeader.size()> fields = {e.yearIssue, e.drawDate, count, numbers,
-                                                                 special,     result,     regular};
+    const std::string year = e.year != 0 ? std::to_string(e.year) : "";
+    const std::array<std::string_view, kHeader.size()> fields = {e.yearIssue, e.drawDate, count, numbers, special,
+                                                                 result,      regular,    e.plan, year};
     text += csvRow(fields);
   }
   return text;
@@ -128,7 +154,7 @@ std::string ledgerCsv(const std::vector<LedgerEntry>& ledger) {
 ReadLedger parseLedgerCsv(std::string_view text) {
   ReadLedger read;
   for (const std::vector<std::string>& fields : csvRows(text)) {
-    if (std::equal(fields.begin(), fields.end(), kHeader.begin(), kHeader.end())) continue;
+    if (isHeader(fields)) continue;
     if (auto entry = entryOf(fields))
       read.entries.push_back(std::move(*entry));
     else

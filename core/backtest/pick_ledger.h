@@ -1,14 +1,18 @@
 #pragma once
-// The ledger of real picks (挑码记录.csv): the Numbers left on the board
-// when the player saved them, for the draw that came next, and once the
-// history holds that draw, whether the special number was among them and
-// how many of the six regular Numbers were.
+// The ledger of real picks (挑码记录.csv): the Numbers that the plan on the
+// board left for the draw that came next, with the plan and the lottery year
+// they were laid in, and once the history holds that draw, whether the
+// special number was among them and how many of the six regular Numbers
+// were. Only the saved Numbers are judged: the plan and the year say how
+// they came about.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/backtest/hit_summary.h"
+#include "core/backtest/kill_plan.h"
+#include "core/backtest/next_draw.h"
 #include "core/numbers/number.h"
 #include "core/records/record_file.h"
 
@@ -24,9 +28,21 @@ struct LedgerEntry {
   std::string drawDate;   // the day it was expected on, then the day it fell on
   NumberMask picked = 0;
   std::optional<LedgerMark> mark = std::nullopt;  // once the history holds the draw
+  // How the pick came about: the plan as planText gives it and the lottery
+  // year it was laid in; empty and 0 in the rows written before they were
+  // kept.
+  std::string plan = {};
+  int year = 0;
 
   bool hit() const { return mark && (picked & bitOf(mark->special)) != 0; }
 };
+
+// The pick of a plan for a draw: the Numbers it leaves in the table of the
+// draw's lottery year, which need not be the year the board shows.
+LedgerEntry pickOf(const KillPlan& plan, const NextDraw& draw);
+
+// The pick already kept for a draw, or null.
+const LedgerEntry* pickFor(const std::vector<LedgerEntry>& ledger, std::string_view yearIssue);
 
 // A pick for a draw replaces an earlier pick for the same draw; a new draw
 // goes to the end.
@@ -40,8 +56,10 @@ bool markFromHistory(std::vector<LedgerEntry>& ledger, const RecordLines& lines)
 std::vector<HitOutcome> outcomesOf(const std::vector<LedgerEntry>& ledger);
 
 // The file: UTF-8 with the byte-order mark, a header row, one row an entry:
-// 期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数; the last three are
-// empty until the entry is marked; 特码结果 is 中 or 未中.
+// 期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份;
+// 特码, 特码结果 and 平码中数 are empty until the entry is marked; 特码结果
+// is 中 or 未中. Files written before the last two columns came are read
+// as they are.
 std::string ledgerCsv(const std::vector<LedgerEntry>& ledger);
 
 struct ReadLedger {

@@ -15,8 +15,13 @@
 namespace zanpo::app::test {
 
 struct ScriptedQuestions {
+  // The answers to the next questions in turn, then `answer` to every other.
+  QList<QMessageBox::StandardButton> nextAnswers;
   QMessageBox::StandardButton answer = QMessageBox::No;
   QStringList asked;
+  // The buttons of the last question, and the words put on them.
+  QMessageBox::StandardButtons buttons;
+  ButtonLabels labels;
   bool topmostWhileAsked = false;
 };
 
@@ -33,12 +38,16 @@ struct AppFixture {
                       bool selfUpdate = true) {
     if (!settingsIni.isNull()) writeFile("Zanpo.ini", settingsIni);
     if (!memo.isNull()) writeFile("备忘录.txt", memo);
-    window = std::make_unique<MainWindow>(ProgramDir(dir.path()), [this](QWidget* parent, const QString& text,
-                                                                         QMessageBox::StandardButtons) {
-      questions.asked << text;
-      questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-      return questions.answer;
-    }, UpdateTrust{path("Zanpo"), updateKey, selfUpdate});
+    window = std::make_unique<MainWindow>(
+        ProgramDir(dir.path()),
+        [this](QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+          questions.asked << text;
+          questions.buttons = buttons;
+          questions.labels = labels;
+          questions.topmostWhileAsked = parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+          return questions.nextAnswers.isEmpty() ? questions.answer : questions.nextAnswers.takeFirst();
+        },
+        UpdateTrust{path("Zanpo"), updateKey, selfUpdate});
     // No version check against the real server while a test runs.
     find<QTimer>("AA时钟")->stop();
     // The tables the tests expect are those of 2015, whatever today is.

@@ -127,9 +127,10 @@ class StartCloseTest : public QObject {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(zanpo::toGb18030(QStringLiteral("[软件设置参数]\r\n置顶=真\r\n风格=绿色\r\n")).value());
     ini.close();
-    MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
-      return QMessageBox::No;
-    });
+    MainWindow window(zanpo::ProgramDir(dir.path()),
+                      [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) {
+                        return QMessageBox::No;
+                      });
     FirstShow first;
     window.installEventFilter(&first);
     window.startUp();
@@ -142,9 +143,10 @@ class StartCloseTest : public QObject {
   // that moment must not reach them.
   void inputBeforeThePagesExistDoesNoHarm() {
     QTemporaryDir dir;
-    MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
-      return QMessageBox::Yes;
-    });
+    MainWindow window(zanpo::ProgramDir(dir.path()),
+                      [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) {
+                        return QMessageBox::Yes;
+                      });
     window.startUp();
     QVERIFY(!window.isStartedUp());
     QVERIFY(!window.findChild<QWidget*>("D编辑框"));

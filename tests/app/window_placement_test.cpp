@@ -31,9 +31,10 @@ class WindowPlacementTest : public QObject {
   // window is larger than the screen's 640 x 400 device-independent pixels.
   void atScaleTwoTheTopLeftCornerIsOnScreen() {
     QTemporaryDir dir;
-    MainWindow window(zanpo::ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) {
-      return QMessageBox::No;
-    });
+    MainWindow window(zanpo::ProgramDir(dir.path()),
+                      [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) {
+                        return QMessageBox::No;
+                      });
     window.startUp();
     const QRect available = window.screen()->availableGeometry();
     QCOMPARE(available.size(), QSize(640, 400));

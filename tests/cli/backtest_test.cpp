@@ -26,14 +26,16 @@ TEST(CliBacktest, OneLinePerDrawOldestFirstThenTheSummary) {
             "2015018\t20150217\t14\t是\t4\t28\n"
             "2015019\t20150221\t14\t否\t4\t28\n"
             "2015020\t20150224\t17\t否\t4\t28\n"
-            "特码存活 1/4 期（25%），随机基准 57%，95%区间 5%–70%，最长连错 2 期，当前连错 2 期\n");
+            "特码存活 1/4 期（25%，95%区间 5%–70%），随机基准 57%，最长连错 2 期，当前连错 2 期；"
+            "与随手留码没有明显差别\n");
 
   const auto last = test::runCli({"backtest", historyFile(), "--kill", "马", "--last", "2"});
   ASSERT_EQ(last.status, 0) << last.err;
   EXPECT_EQ(last.out,
             "2015019\t20150221\t14\t否\t5\t45\n"
             "2015020\t20150224\t17\t是\t5\t45\n"
-            "特码存活 1/2 期（50%），随机基准 92%，95%区间 9%–91%，最长连错 1 期，当前连错 0 期\n");
+            "特码存活 1/2 期（50%，95%区间 9%–91%），随机基准 92%，最长连错 1 期，当前连错 0 期；"
+            "与随手留码没有明显差别\n");
 }
 
 TEST(CliBacktest, BadPlansAndRangesAreRefused) {

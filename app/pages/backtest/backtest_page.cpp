@@ -22,6 +22,7 @@
 #include "app/widgets/status_note.h"
 #include "core/backtest/backtest_report.h"
 #include "core/backtest/next_draw.h"
+#include "core/numbers/zodiac.h"
 #include "core/text/number_text.h"
 #include "io/settings_file.h"
 #include "io/utf8_view.h"
@@ -31,21 +32,52 @@ namespace {
 
 constexpr int kLongMs = 10000;
 constexpr int kRowHeight = 22;
+// A history whose newest draw is older than this has missed a draw or more.
+constexpr qint64 kOutOfDateDays = 10;
 const QColor kPendingColour(0x80, 0x80, 0x80);
 
 const QString kNoHistory = QStringLiteral(
     "还没有开奖记录，无法回测。请先到“开奖记录”页按“更新数据”下载开奖记录，或按“导入”导入自己的开奖记录。");
 
-QString savedMessage(PickLedgerFile::Saved saved, const NextDraw& next, NumberMask left) {
+const QString kRefused =
+    QStringLiteral("挑码记录.csv中有无法读取的内容，没有保存！@_@ 请修正或移走该文件后再保存。");
+
+// "2025蛇年": a lottery year and its animal.
+QString yearName(int year) { return QString::number(year) + toQString(animalOfYear(year)) + QStringLiteral("年"); }
+
+QDate dateOf(const std::string& yyyymmdd) { return QDate::fromString(toQString(yyyymmdd), QStringLiteral("yyyyMMdd")); }
+
+QString outOfDateQuestion(const NextDraw& next, qint64 days) {
+  return QStringLiteral(
+             "开奖记录已经过时：最新一期是第%1期（%2开奖），已是%3天前，据此推出的下一期第%4期（预计%5开奖）"
+             "多半已经开过了。\n\n先更新数据或导入开奖记录，再保存本期？")
+      .arg(toQString(next.newestYearIssue), toQString(next.newestDrawDate))
+      .arg(days)
+      .arg(toQString(next.yearIssue), toQString(next.drawDate));
+}
+
+QString replaceQuestion(const LedgerEntry& kept) {
+  const QString plan = kept.plan.empty() ? QString() : QStringLiteral("，条件：") + toQString(kept.plan);
+  return QStringLiteral("第%1期已经保存过挑码（%2码%3），是否换成现在的挑码？")
+      .arg(toQString(kept.yearIssue))
+      .arg(std::popcount(kept.picked))
+      .arg(plan);
+}
+
+// The message names the lottery year of the draw when the board shows
+// another, since the zodiac's Numbers were taken from that year.
+QString savedMessage(PickLedgerFile::Saved saved, const LedgerEntry& pick, int boardYear) {
   switch (saved) {
     case PickLedgerFile::Saved::Written: break;
     case PickLedgerFile::Saved::Failed: return QStringLiteral("保存挑码记录失败！@_@ 请重新保存！");
-    case PickLedgerFile::Saved::Refused:
-      return QStringLiteral("挑码记录.csv中有无法读取的内容，没有保存！@_@ 请修正或移走该文件后再保存。");
+    case PickLedgerFile::Saved::Refused: return kRefused;
   }
-  return QStringLiteral("已保存第%1期（预计%2开奖）的挑码：%3码！^_^")
-      .arg(toQString(next.yearIssue), toQString(next.drawDate))
-      .arg(std::popcount(left));
+  QString text = QStringLiteral("已保存第%1期（预计%2开奖）的挑码：%3码！^_^")
+                     .arg(toQString(pick.yearIssue), toQString(pick.drawDate))
+                     .arg(std::popcount(pick.picked));
+  if (pick.year != boardYear)
+    text += QStringLiteral("\n该期属%1，生肖按该年取号，与首页的%2不同。").arg(yearName(pick.year), yearName(boardYear));
+  return text;
 }
 
 std::vector<TextTableModel::Row> partRows(const Backtest& result) {
@@ -68,6 +100,7 @@ std::vector<TextTableModel::Row> ledgerRows(const std::vector<LedgerEntry>& ledg
       row.cells << QString() << QStringLiteral("未开奖") << QString();
       row.colour = kPendingColour;
     }
+    row.cells << toQString(e.plan) << (e.year != 0 ? yearName(e.year) : QString());
     rows.push_back(std::move(row));
   }
   return rows;
@@ -83,27 +116,33 @@ QString ledgerSummaryText(const PickLedgerFile::Loaded& ledger) {
 
 }  // namespace
 
+// A pick to keep once the player has seen what there is to see.
+struct PickToSave {
+  int boardYear = 0;
+  QDate today;
+};
+
 // What a task is asked to do: read the file again or judge the lines read
-// last, and perhaps keep a pick.
+// last, and perhaps find the draw for a pick.
 struct BacktestPage::Task {
   std::shared_ptr<const RecordLines> lines;  // null: read the file
   KillPlan plan;
   std::size_t last = 0;
-  std::optional<NumberMask> pick = std::nullopt;
+  std::optional<PickToSave> pick = std::nullopt;
 };
 
 struct BacktestPage::Outcome {
   std::shared_ptr<const BacktestRun> run;
   PickLedgerFile::Loaded ledger;
-  std::optional<NumberMask> pick;
+  std::optional<PickToSave> pick;
   std::optional<NextDraw> next;
-  PickLedgerFile::Saved saved = PickLedgerFile::Saved::Failed;
   // Why the record file, read for this run, could not be.
   FileRead::Problem historyProblem = FileRead::Problem::None;
 };
 
-BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
+BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* parent)
     : QWidget(parent),
+      question_(std::move(question)),
       store_(dir, SettingsFile(dir).server(), SettingsFile(dir).recordPassPhrase(), http_),
       ledgerFile_(dir),
       drawModel_(new BacktestDrawModel(this)),
@@ -111,7 +150,7 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
                                     this)),
       ledgerModel_(new TextTableModel({QStringLiteral("期数"), QStringLiteral("开奖日期"), QStringLiteral("剩余码数"),
                                        QStringLiteral("剩余号码"), QStringLiteral("特码"), QStringLiteral("结果"),
-                                       QStringLiteral("平码中数")},
+                                       QStringLiteral("平码中数"), QStringLiteral("条件"), QStringLiteral("生肖年份")},
                                       this)) {
   setObjectName("A回测");
   pool_.setMaxThreadCount(1);
@@ -150,7 +189,9 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
   summary_->setWordWrap(true);
   summary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   auto* baselineNote = new QLabel(
-      QStringLiteral("随机基准＝各期剩余码数÷49的平均，即随手留下同样多的号码时特码存活的机会；"
+      QStringLiteral("95%区间是按这些期数估出的存活率本身的误差范围，不是随机基准的范围。"
+                     "随机基准＝各期剩余码数÷49的平均，即随手留下同样多的号码时特码存活的机会；"
+                     "“明显”指随手留码偏离基准到这一步的机会（精确计算，好坏两头合计）不超过5%。"
                      "往期的开奖不改变下一期的机会，仅供娱乐研究。"),
       judged);
   baselineNote->setWordWrap(true);
@@ -181,7 +222,9 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
   ledgerSummary_->setWordWrap(true);
   ledgerSummary_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   auto* ledgerNote = new QLabel(
-      QStringLiteral("首页的“保存本期”把当时剩余的号码记为下一期的挑码；该期开奖记录更新或导入后即标出中或未中。"), ledger);
+      QStringLiteral("首页的“保存本期”把条件在下一期所属生肖年留下的号码，连同条件和生肖年份，记为下一期的挑码；"
+                     "该期开奖记录更新或导入后，按记下的号码标出中或未中。"),
+      ledger);
   ledgerNote->setWordWrap(true);
   ledgerNote->setStyleSheet(QStringLiteral("QLabel { color: #606060; }"));
   auto* ledgerLayout = new QVBoxLayout(ledger);
@@ -227,10 +270,10 @@ void BacktestPage::judge(KillPlan plan) {
   run({nullptr, plan_, range()});
 }
 
-void BacktestPage::savePick(KillPlan plan, NumberMask left) {
+void BacktestPage::savePick(KillPlan plan, int boardYear, QDate today) {
   setPlan(std::move(plan));
   tabs_->setCurrentIndex(1);
-  run({nullptr, plan_, range(), left});
+  run({nullptr, plan_, range(), PickToSave{boardYear, today}});
 }
 
 void BacktestPage::setPlan(KillPlan plan) {
@@ -257,19 +300,15 @@ void BacktestPage::run(Task task) {
                       run->plan = task.plan;
                       run->last = task.last;
                       outcome.pick = task.pick;
-                      if (task.pick) {
-                        outcome.next = nextDraw(*run->lines);
-                        if (outcome.next)
-                          outcome.saved = ledgerFile->record(
-                              {outcome.next->yearIssue, outcome.next->drawDate, *task.pick}, *run->lines);
-                      }
+                      if (task.pick) outcome.next = nextDraw(*run->lines);
                       outcome.ledger = ledgerFile->loadMarked(*run->lines);
                       outcome.run = std::move(run);
                       return outcome;
                     })
       .then(this, [this, generation](Outcome outcome) {
-        if (generation != generation_) return;
-        show(outcome);
+        if (generation == generation_) show(outcome);
+        // A later run does not drop the pick the player asked to save.
+        if (outcome.pick) offerPick(outcome);
       });
 }
 
@@ -279,7 +318,6 @@ void BacktestPage::show(const Outcome& outcome) {
   showRun(outcome.run);
   if (outcome.historyProblem != FileRead::Problem::None) summary_->setText(unreadableMessage(outcome.historyProblem));
   showLedger(outcome.ledger);
-  if (outcome.pick) showSaved(outcome);
 }
 
 void BacktestPage::showRun(std::shared_ptr<const BacktestRun> run) {
@@ -302,12 +340,51 @@ void BacktestPage::showLedger(const PickLedgerFile::Loaded& ledger) {
   ledgerSummary_->setText(ledgerSummaryText(ledger));
 }
 
-void BacktestPage::showSaved(const Outcome& outcome) {
+void BacktestPage::offerPick(const Outcome& outcome) {
   if (!outcome.next) {
     note_->showFor(QStringLiteral("还没有开奖记录，无法确定下一期！@_@ 请先到“开奖记录”页更新数据或导入。"), kStatusNoteMs);
     return;
   }
-  note_->showFor(savedMessage(outcome.saved, *outcome.next, *outcome.pick), kStatusNoteMs);
+  if (!outcome.ledger.writable) {
+    note_->showFor(kRefused, kStatusNoteMs);
+    return;
+  }
+  const NextDraw& next = *outcome.next;
+  const qint64 age = dateOf(next.newestDrawDate).daysTo(outcome.pick->today);
+  if (age > kOutOfDateDays) {
+    switch (question_(this, outOfDateQuestion(next, age),
+                      QMessageBox::Yes | QMessageBox::Open | QMessageBox::Save | QMessageBox::Cancel,
+                      {{QMessageBox::Yes, QStringLiteral("更新数据")},
+                       {QMessageBox::Open, QStringLiteral("导入")},
+                       {QMessageBox::Save, QStringLiteral("仍然保存")}})) {
+      case QMessageBox::Yes: emit historyUpdateAsked(); return;
+      case QMessageBox::Open: emit historyImportAsked(); return;
+      case QMessageBox::Save: break;
+      default: note_->showFor(QStringLiteral("没有保存本期的挑码。"), kStatusNoteMs); return;
+    }
+  }
+  if (const LedgerEntry* kept = pickFor(outcome.ledger.entries, next.yearIssue);
+      kept && question_(this, replaceQuestion(*kept), QMessageBox::Yes | QMessageBox::No, {}) != QMessageBox::Yes) {
+    note_->showFor(QStringLiteral("没有保存，第%1期仍是原来的挑码。").arg(toQString(next.yearIssue)), kStatusNoteMs);
+    return;
+  }
+  writePick(pickOf(outcome.run->plan, next), outcome.pick->boardYear, outcome.run->lines);
+}
+
+void BacktestPage::writePick(LedgerEntry pick, int boardYear, std::shared_ptr<const RecordLines> lines) {
+  struct Written {
+    PickLedgerFile::Saved saved;
+    PickLedgerFile::Loaded ledger;
+  };
+  QtConcurrent::run(&pool_,
+                    [ledgerFile = &ledgerFile_, pick, lines] {
+                      const PickLedgerFile::Saved saved = ledgerFile->record(pick, *lines);
+                      return Written{saved, ledgerFile->loadMarked(*lines)};
+                    })
+      .then(this, [this, pick, boardYear](Written written) {
+        showLedger(written.ledger);
+        note_->showFor(savedMessage(written.saved, pick, boardYear), kStatusNoteMs);
+      });
 }
 
 void BacktestPage::copyReport() {

@@ -5,14 +5,17 @@
 // 300 or all draws; the summary with its baseline, a table per draw, the
 // hit rate against the baseline as a chart, what each part of the plan
 // alone killed; and a tab with the ledger of real picks. The file is read,
-// judged and the ledger marked off the window's thread.
+// judged and the ledger marked and written off the window's thread.
+#include <QDate>
 #include <QThreadPool>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
+#include "app/question.h"
 #include "core/backtest/kill_plan.h"
+#include "core/backtest/pick_ledger.h"
 #include "io/http.h"
 #include "io/pick_ledger_file.h"
 #include "io/program_dir.h"
@@ -38,14 +41,18 @@ class BacktestPage : public QWidget {
   // The ranges offered, newest draws; 0 is every draw.
   static constexpr std::array<int, 4> kRanges = {30, 100, 300, 0};
 
-  BacktestPage(const ProgramDir& dir, QWidget* parent);
+  BacktestPage(const ProgramDir& dir, Question question, QWidget* parent);
 
   // Reads the history afresh and judges the plan over the chosen range.
   void judge(KillPlan plan);
-  // The same, and keeps the Numbers left on the board in the ledger for the
-  // draw after the newest one of the history; the ledger tab comes to the
-  // front.
-  void savePick(KillPlan plan, NumberMask left);
+  // The same, and keeps what the plan leaves in the ledger for the draw
+  // after the newest one of the history, laid in that draw's lottery year
+  // (the message says so when it is not `boardYear`); the ledger tab comes
+  // to the front. When the newest draw is more than ten days older than
+  // `today`, the player is told the history is out of date and may update
+  // or import it first; a pick already kept for that draw is replaced only
+  // when the player says so.
+  void savePick(KillPlan plan, int boardYear, QDate today);
 
   BacktestDrawModel* drawModel() const { return drawModel_; }
   TextTableModel* partModel() const { return partModel_; }
@@ -56,6 +63,10 @@ class BacktestPage : public QWidget {
   // The report is on the clipboard; MainWindow offers it to the memo.
   void reportCopied(const QString& report);
   void backRequested();
+  // The player would rather bring the history up to date before saving a
+  // pick: by 更新数据, or by 导入.
+  void historyUpdateAsked();
+  void historyImportAsked();
 
  private:
   struct Task;
@@ -65,11 +76,13 @@ class BacktestPage : public QWidget {
   void show(const Outcome& outcome);
   void showRun(std::shared_ptr<const BacktestRun> run);
   void showLedger(const PickLedgerFile::Loaded& ledger);
-  void showSaved(const Outcome& outcome);
+  void offerPick(const Outcome& outcome);
+  void writePick(LedgerEntry pick, int boardYear, std::shared_ptr<const RecordLines> lines);
   std::size_t range() const;
   void copyReport();
   QTableView* makeTable(const char* name, QAbstractItemModel* model);
 
+  Question question_;
   Http http_;
   RecordStore store_;
   PickLedgerFile ledgerFile_;

@@ -378,7 +378,7 @@ bool MemoPage::save() {
   if (linesView_) return true;
   MemoFile::Saved saved = saveOnWorker(false);
   if (saved == MemoFile::Saved::RefusedChangedOnDisk &&
-      question_(this, kChangedOnDisk, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+      question_(this, kChangedOnDisk, QMessageBox::Yes | QMessageBox::No, {}) == QMessageBox::Yes)
     saved = saveOnWorker(true);
   const bool written = reportSaved(saved);
   if (written) fileHoldsText_ = true;

@@ -376,6 +376,12 @@ void RecordsPage::setUpdateButtonsEnabled(bool enabled) {
   restoreButton_->setEnabled(enabled);
 }
 
+void RecordsPage::startUpdate() {
+  if (updateButton_->isEnabled()) update();
+}
+
+void RecordsPage::startImport() { import_->start(); }
+
 void RecordsPage::update() {
   setUpdateButtonsEnabled(false);
   store_.update();

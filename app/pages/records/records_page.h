@@ -47,6 +47,9 @@ class RecordsPage : public QWidget {
   void open();
   // The page's message over the middle of the grid, hidden after periodMs.
   void showMessage(const QString& text, int periodMs);
+  // As if 更新数据 were pressed, when it may be; as if 导入 were.
+  void startUpdate();
+  void startImport();
 
   RecordGridModel* recordModel() const { return recordModel_; }
   RecordGridModel* queryModel() const { return queryModel_; }

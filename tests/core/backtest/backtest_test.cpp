@@ -48,7 +48,8 @@ TEST(Backtest, AZodiacKillsItsAnimalsNumbersOfEachDrawsOwnYear) {
   // 2 of 4, baseline (44 + 44 + 45 + 45) / 4 / 49 = 0.9082; Wilson for 2 of 4
   // is 0.5 ± 0.3500.
   EXPECT_EQ(summaryLine(result.summary),
-            "特码存活 2/4 期（50%），随机基准 91%，95%区间 15%–85%，最长连错 1 期，当前连错 0 期");
+            "特码存活 2/4 期（50%，95%区间 15%–85%），随机基准 91%，最长连错 1 期，当前连错 0 期；"
+            "与随手留码没有明显差别");
   ASSERT_EQ(result.parts.size(), 1u);
   EXPECT_EQ(result.parts[0].killedSpecial, 2);
   EXPECT_EQ(result.parts[0].aloneKilledSpecial, 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/backtest/backtest.h"
 #include "core/backtest/next_draw.h"
 #include "core/text/csv.h"
 #include "core/text/gb18030.h"
@@ -25,6 +26,8 @@ TEST(NextDraw, TheNextDayOfTheRhythmAndTheNextIssue) {
   ASSERT_TRUE(next);
   EXPECT_EQ(next->yearIssue, "2026141");
   EXPECT_EQ(next->drawDate, "20261217");
+  EXPECT_EQ(next->newestYearIssue, "2026140");
+  EXPECT_EQ(next->newestDrawDate, "20261215");
 
   RecordLines yearEnd = kHistory;
   yearEnd.push_back(*utf8ToGb18030("2026147 20261231 01 02 03 04 05 06 07 马 金"));
@@ -66,22 +69,85 @@ TEST(PickLedger, APickIsMarkedOnceTheHistoryHoldsItsDraw) {
   EXPECT_EQ(outcomes[0].left, 3);
 }
 
+// Every kind of row the writer makes, with the plan and the year or (kept
+// from an older file) without, reads back as it was.
 TEST(PickLedger, TheFileReadsBackAsItWasWritten) {
   std::vector<LedgerEntry> ledger = {
-      {"2026141", "20261218", maskOf({1, 2, 30}), LedgerMark{30, 1}},
-      {"2026142", "20261219", maskOf({5}), LedgerMark{6, 0}},
-      {"2026143", "20261222", 0},
+      {"2026141", "20261218", maskOf({1, 2, 30}), LedgerMark{30, 1}, "红波 4头 马，杀 05 18，留 07", 2026},
+      {"2026142", "20261219", maskOf({5}), LedgerMark{6, 0}, "不杀任何号码", 2026},
+      {"2026143", "20261222", 0, std::nullopt, "\"全\"杀, 一个不留", 2026},
+      {"2026144", "20261224", maskOf({8, 9}), LedgerMark{8, 0}},
+      {"2026145", "20261226", maskOf({8, 9})},
   };
   const std::string text = ledgerCsv(ledger);
   EXPECT_EQ(text,
-            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数\r\n"
-            "2026141,20261218,3,01 02 30,30,中,1\r\n"
-            "2026142,20261219,1,05,06,未中,0\r\n"
-            "2026143,20261222,0,,,,\r\n");
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
+            "2026141,20261218,3,01 02 30,30,中,1,红波 4头 马，杀 05 18，留 07,2026\r\n"
+            "2026142,20261219,1,05,06,未中,0,不杀任何号码,2026\r\n"
+            "2026143,20261222,0,,,,,\"\"\"全\"\"杀, 一个不留\",2026\r\n"
+            "2026144,20261224,2,08 09,08,中,0,,\r\n"
+            "2026145,20261226,2,08 09,,,,,\r\n");
   const ReadLedger read = parseLedgerCsv(text);
   EXPECT_EQ(read.unreadableRows, 0);
-  ASSERT_EQ(read.entries.size(), 3u);
+  ASSERT_EQ(read.entries.size(), ledger.size());
+  EXPECT_EQ(read.entries[0].plan, ledger[0].plan);
+  EXPECT_EQ(read.entries[0].year, 2026);
+  EXPECT_EQ(read.entries[2].plan, ledger[2].plan);
   EXPECT_EQ(ledgerCsv(read.entries), text);
+}
+
+// The players' files from before the plan and the year were kept: read
+// whole, and written again with the two new columns empty.
+TEST(PickLedger, AFileWithoutThePlanAndTheYearIsReadWhole) {
+  const std::string old =
+      "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数\r\n"
+      "2026141,20261218,3,01 02 30,30,中,1\r\n"
+      "2026142,20261219,1,05,06,未中,0\r\n"
+      "2026143,20261222,0,,,,\r\n";
+  ReadLedger read = parseLedgerCsv(old);
+  EXPECT_EQ(read.unreadableRows, 0);
+  ASSERT_EQ(read.entries.size(), 3u);
+  EXPECT_TRUE(read.entries[0].hit());
+  EXPECT_FALSE(read.entries[1].hit());
+  EXPECT_FALSE(read.entries[2].mark);
+  for (const LedgerEntry& e : read.entries) EXPECT_EQ((std::pair{e.plan, e.year}), (std::pair{std::string(), 0}));
+  recordPick(read.entries, {"2026144", "20261224", maskOf({8}), std::nullopt, "红波", 2026});
+  EXPECT_EQ(ledgerCsv(read.entries),
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
+            "2026141,20261218,3,01 02 30,30,中,1,,\r\n"
+            "2026142,20261219,1,05,06,未中,0,,\r\n"
+            "2026143,20261222,0,,,,,,\r\n"
+            "2026144,20261224,1,08,,,,红波,2026\r\n");
+}
+
+// The draw of 31 January 2015 falls before 正月初一 (19 February), in the
+// 马 year 2014, where 马 holds 01 13 25 37 49; a board in the 羊 year 2015
+// shows 马 on 02 14 26 38. The pick is laid in the draw's year, as the
+// back-test judges that draw, so the ledger and the back-test agree.
+TEST(PickLedger, APickIsLaidInTheLotteryYearOfItsDraw) {
+  KillPlan plan;
+  ASSERT_TRUE(addPart(plan, "马"));
+  ASSERT_TRUE(addPart(plan, "红波"));
+  const LedgerEntry pick = pickOf(plan, {"2015010", "20150131"});
+  EXPECT_EQ(pick.year, 2014);
+  EXPECT_EQ(pick.plan, "红波 马");
+  EXPECT_EQ(pick.picked & maskOf({1, 13, 25, 37, 49, 2}), 0u);
+  // 2015's 马 but for the red 02: 蛇 in 2014, left.
+  EXPECT_EQ(pick.picked & maskOf({14, 26, 38}), maskOf({14, 26, 38}));
+
+  std::vector<LedgerEntry> ledger = {pick};
+  const RecordLines arrived = recordLinesOf({"2015010 20150131 03 04 05 06 09 10 37 马 火"});
+  ASSERT_TRUE(markFromHistory(ledger, arrived));
+  EXPECT_EQ(ledger[0].hit(), backtest(arrived, plan).draws[0].specialLeft());
+  EXPECT_FALSE(ledger[0].hit());
+  EXPECT_EQ(pickOf(plan, {"2015020", "20150224"}).year, 2015);
+}
+
+TEST(PickLedger, ThePickKeptForADraw) {
+  const std::vector<LedgerEntry> ledger = {{"2026141", "20261217", maskOf({1})}, {"2026142", "20261219", maskOf({2})}};
+  ASSERT_NE(pickFor(ledger, "2026142"), nullptr);
+  EXPECT_EQ(pickFor(ledger, "2026142")->picked, maskOf({2}));
+  EXPECT_EQ(pickFor(ledger, "2026143"), nullptr);
 }
 
 TEST(PickLedger, RowsThatAreNoEntryAreCountedNotGuessed) {
@@ -92,10 +158,12 @@ TEST(PickLedger, RowsThatAreNoEntryAreCountedNotGuessed) {
       "2026142,20261219,1,05,06,中,0\n"       // 06 is not among the picks
       "2026143,20261222,1,50,,,\n"             // no such Number
       "2026144,2026-12-24,1,05,,,\n"           // a date in another form
+      "2026145,20261226,1,05,,,,红波,26\n"      // a year cut short
+      "2026146,20261226,1,05,,,,红波\n"         // a column lost
       "\n");
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].picked, maskOf({1, 2, 30}));
-  EXPECT_EQ(read.unreadableRows, 3);
+  EXPECT_EQ(read.unreadableRows, 5);
 }
 
 TEST(Csv, RowsReadBackAsSpreadsheetsSaveThem) {

@@ -1,9 +1,11 @@
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineSeries>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -15,7 +17,9 @@
 #include "app_fixture.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
+#include "io/record_store.h"
 #include "tests/io/support/files_in_the_way.h"
+#include "tests/io/support/test_server.h"
 
 using namespace zanpo;
 using namespace zanpo::app;
@@ -32,6 +36,18 @@ const std::vector<const char*> kHistory = {
     "2015020 20150224 01 02 03 04 05 06 17 蛇 木",
 };
 const char* kNextDraw = "2015021 20150226 11 14 17 20 21 22 16 马 火";
+const QDate kDayOfTheNextDraw(2015, 2, 26);
+
+// Draws before 正月初一 of 2015: the draw after them, on Saturday 31
+// January, falls in the 马 year 2014, where 马 holds 01 13 25 37 49 (in
+// 2015, 02 14 26 38). Its special number 25 is neither red nor 2015's 马.
+const std::vector<const char*> kBeforeTheNewYear = {
+    "2015008 20150122 01 02 03 04 05 06 13 马 木",
+    "2015009 20150124 01 02 03 04 05 06 14 蛇 金",
+    "2015010 20150127 01 02 03 04 05 06 15 龙 金",
+    "2015011 20150129 01 02 03 04 05 06 16 兔 火",
+};
+const char* kDrawBeforeTheNewYear = "2015012 20150131 07 08 09 10 11 12 25 马 土";
 
 QByteArray recordFile(const std::vector<const char*>& lines) {
   std::string text;
@@ -68,6 +84,26 @@ BacktestPage* clickAndWait(const AppFixture& app, const QString& button) {
   if (!QTest::qWaitFor([note] { return note->isHidden() || note->text() != QStringLiteral("正在回测，请稍候..."); }, 20000))
     qFatal("the back-test view showed nothing");
   return app.find<BacktestPage>("A回测");
+}
+
+// Clicks 保存本期 and waits for the note that says what came of it; the note
+// says it is judging from the click until then.
+QString saveAndWait(const AppFixture& app) {
+  app.click("A按钮_保存挑码");
+  auto* note = app.find<QLabel>("A标签_回测提示");
+  if (!QTest::qWaitFor([note] {
+        return note->isVisible() && !note->text().isEmpty() && note->text() != QStringLiteral("正在回测，请稍候...");
+      }, 20000))
+    qFatal("保存本期 said nothing");
+  return note->text();
+}
+
+// Clicks 保存本期 and waits until the question has been asked.
+void saveUntilAsked(const AppFixture& app) {
+  const qsizetype asked = app.questions.asked.size();
+  app.click("A按钮_保存挑码");
+  if (!QTest::qWaitFor([&app, asked] { return app.questions.asked.size() > asked; }, 20000))
+    qFatal("保存本期 asked nothing");
 }
 
 }  // namespace
@@ -141,18 +177,37 @@ class BacktestPageTest : public QObject {
     }
   }
 
-  // A pick is kept for the draw after the newest; once the file holds that
-  // draw (after an update or an import), the ledger marks it.
+  // A pick is kept for the draw after the newest, with its plan and year; a
+  // second pick for that draw replaces it only when the player says so;
+  // once the file holds that draw (after an update or an import), the
+  // ledger marks it.
   void theLedgerMarksAPickOnceItsDrawArrives() {
     AppFixture app;
+    app.window->lotteryYear().setToday([] { return kDayOfTheNextDraw; });
     writeRecords(app, kHistory);
     app.click("A选择框_红波");
-    BacktestPage* page = clickAndWait(app, "A按钮_保存挑码");
+    QCOMPARE(saveAndWait(app), QStringLiteral("已保存第2015021期（预计20150226开奖）的挑码：32码！^_^"));
+    QVERIFY2(app.questions.asked.isEmpty(), qPrintable(app.questions.asked.join('|')));
+    auto* page = app.find<BacktestPage>("A回测");
     QCOMPARE(app.find<QTabWidget>("A分页_回测")->currentIndex(), 1);
-    QCOMPARE(app.find<QLabel>("A标签_回测提示")->text(), QStringLiteral("已保存第2015021期（预计20150226开奖）的挑码：32码！^_^"));
     const TextTableModel* ledger = page->ledgerModel();
     QCOMPARE(ledger->rowCount(), 1);
     QCOMPARE(cell(ledger, 0, 5), QStringLiteral("未开奖"));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波", "2015羊年"}));
+
+    app.click("A按钮_返回挑码");
+    app.click("肖02");  // 马 in 2015: 02 14 26 38
+    app.questions.answer = QMessageBox::No;
+    QCOMPARE(saveAndWait(app), QStringLiteral("没有保存，第2015021期仍是原来的挑码。"));
+    QCOMPARE(app.questions.asked.last(), QStringLiteral("第2015021期已经保存过挑码（32码，条件：红波），是否换成现在的挑码？"));
+    QCOMPARE(cell(ledger, 0, 2), QStringLiteral("32"));
+    app.click("A按钮_返回挑码");
+    app.questions.answer = QMessageBox::Yes;
+    QCOMPARE(saveAndWait(app), QStringLiteral("已保存第2015021期（预计20150226开奖）的挑码：29码！^_^"));
+    QCOMPARE(app.questions.asked.size(), 2);
+    QCOMPARE(ledger->rowCount(), 1);
+    QCOMPARE(cell(ledger, 0, 2), QStringLiteral("29"));
+    QCOMPARE(cell(ledger, 0, 7), QStringLiteral("红波 马"));
 
     std::vector<const char*> arrived = kHistory;
     arrived.push_back(kNextDraw);
@@ -160,15 +215,78 @@ class BacktestPageTest : public QObject {
     app.click("A按钮_返回挑码");
     clickAndWait(app, "A按钮_回测");
     // 16 is green; no regular Number is red.
-    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "6"}));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "5", "红波 马", "2015羊年"}));
     QVERIFY(app.find<QLabel>("A标签_挑码记录结果")
                 ->text()
-                .startsWith(QStringLiteral("挑码记录 1 期，已开奖 1 期：特码存活 1/1 期（100%），随机基准 65%")));
+                .startsWith(QStringLiteral(
+                    "挑码记录 1 期，已开奖 1 期：特码存活 1/1 期（100%，95%区间 21%–100%），随机基准 59%")));
     QFile file(app.path("挑码记录.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(file.readAll());
-    QVERIFY2(written.contains(QStringLiteral("\r\n2015021,20150226,32,")) && written.endsWith(QStringLiteral(",16,中,6\r\n")),
+    QVERIFY2(written.contains(QStringLiteral("\r\n2015021,20150226,29,")) &&
+                 written.endsWith(QStringLiteral(",16,中,5,红波 马,2015\r\n")),
              qPrintable(written));
+  }
+
+  // A history whose newest draw is a year old: 保存本期 says so and offers
+  // 更新数据 and 导入 first. Saved all the same, the pick is laid in the
+  // lottery year of its draw, as the back-test judges that draw, and the
+  // message says which year that is; once the draw is in, the ledger and
+  // the back-test's row for it agree.
+  void aPickForAnOutOfDateHistoryIsOfferedTheUpdateAndLaidInItsDrawsYear() {
+    zanpo::test::TestServer server;
+    AppFixture app(QStringLiteral("[软件设置参数]\r\n服务器=") + server.address() + QStringLiteral("\r\n"));
+    app.window->lotteryYear().setToday([] { return QDate(2016, 1, 30); });
+    writeRecords(app, kBeforeTheNewYear);
+    app.click("A选择框_红波");
+    app.click("肖02");  // 马 on the board of 2015
+
+    app.questions.answer = QMessageBox::Cancel;
+    QCOMPARE(saveAndWait(app), QStringLiteral("没有保存本期的挑码。"));
+    QCOMPARE(app.questions.asked.size(), 1);
+    QCOMPARE(app.questions.asked.last(),
+             QStringLiteral("开奖记录已经过时：最新一期是第2015011期（20150129开奖），已是366天前，"
+                            "据此推出的下一期第2015012期（预计20150131开奖）多半已经开过了。\n\n"
+                            "先更新数据或导入开奖记录，再保存本期？"));
+    QCOMPARE(app.questions.labels, (ButtonLabels{{QMessageBox::Yes, QStringLiteral("更新数据")},
+                                                 {QMessageBox::Open, QStringLiteral("导入")},
+                                                 {QMessageBox::Save, QStringLiteral("仍然保存")}}));
+    QVERIFY(app.questions.buttons.testFlag(QMessageBox::Cancel));
+    QVERIFY(!QFile::exists(app.path("挑码记录.csv")));
+
+    app.click("A按钮_返回挑码");
+    app.questions.answer = QMessageBox::Open;
+    saveUntilAsked(app);
+    QTRY_VERIFY(app.find<QDialog>("G导入对话框")->isVisible());
+    QTRY_VERIFY(app.find("G按钮_导入")->isVisible());
+    app.find<QDialog>("G导入对话框")->reject();
+    QVERIFY(!QFile::exists(app.path("挑码记录.csv")));
+
+    app.click("图形按钮1_首页");
+    app.questions.answer = QMessageBox::Save;
+    QCOMPARE(saveAndWait(app), QStringLiteral("已保存第2015012期（预计20150131开奖）的挑码：29码！^_^\n"
+                                              "该期属2014马年，生肖按该年取号，与首页的2015羊年不同。"));
+    const TextTableModel* ledger = app.find<BacktestPage>("A回测")->ledgerModel();
+    // 2014's 马 killed (25 37 49 beside the red 01 13), 2015's left (14 26 38).
+    QCOMPARE(cell(ledger, 0, 3), QStringLiteral("03 04 05 06 09 10 11 14 15 16 17 20 21 22 26 27 28 31 32 33 36 38 39 "
+                                                "41 42 43 44 47 48"));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波 马", "2014马年"}));
+
+    // 更新数据 brings the draw, special number 25.
+    std::vector<const char*> arrived = kBeforeTheNewYear;
+    arrived.push_back(kDrawBeforeTheNewYear);
+    server.serve(QString::fromUtf8(RecordStore::kResourcePath), zanpo::test::Response::ok(recordFile(arrived)));
+    app.click("A按钮_返回挑码");
+    app.questions.answer = QMessageBox::Yes;
+    saveUntilAsked(app);
+    auto* update = app.find<QPushButton>("G按钮_更新数据");
+    QTRY_VERIFY(update->isVisible());
+    QVERIFY(QTest::qWaitFor([update] { return update->isEnabled(); }, 20000));
+
+    app.click("图形按钮1_首页");
+    BacktestPage* page = clickAndWait(app, "A按钮_回测");
+    QCOMPARE(tabbedRows(page->drawModel()).last(), QStringLiteral("2015012\t20150131\t25\t否\t3\t29"));
+    QCOMPARE(cell(ledger, 0, 5), QStringLiteral("未中"));
   }
 };
 

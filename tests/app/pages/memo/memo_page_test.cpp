@@ -88,10 +88,9 @@ struct LoadingWindow {
       if (read.endsWith(QStringLiteral("备忘录.txt"))) release.acquire();
       return false;
     });
-    window = std::make_unique<MainWindow>(zanpo::ProgramDir(dir.path()),
-                                          [](QWidget*, const QString&, QMessageBox::StandardButtons) {
-                                            return QMessageBox::Cancel;
-                                          });
+    window = std::make_unique<MainWindow>(
+        zanpo::ProgramDir(dir.path()),
+        [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) { return QMessageBox::Cancel; });
     window->startUp();
     QVERIFY(QTest::qWaitFor([this] { return window->isStartedUp(); }));
     page = window->findChild<MemoPage*>();
