@@ -168,7 +168,10 @@ void MainWindow::buildOtherPages() {
       },
       pages_);
   records_ = new RecordsPage(
-      dir_, [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) { return ask(text, buttons); },
+      dir_,
+      [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
+        return ask(text, buttons, labels);
+      },
       pages_);
   // Built right after the settings load, before any input: the box still
   // holds the loaded value, which fixes the column count for the run.

@@ -50,7 +50,8 @@ struct ImportFixture {
   ImportFixture() {
     zanpo::test::writeBytes(path("开奖记录.Kiv"), history());
     page = new RecordsPage(
-        ProgramDir(dir.path()), [](QWidget*, const QString&, QMessageBox::StandardButtons) { return QMessageBox::No; },
+        ProgramDir(dir.path()),
+        [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) { return QMessageBox::No; },
         &window, [] { return false; });
     page->resize(790, 543);
     window.resize(790, 543);

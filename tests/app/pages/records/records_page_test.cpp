@@ -88,7 +88,7 @@ struct PageFixture {
                                 .value());
     page = new RecordsPage(
         ProgramDir(dir.path()),
-        [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons) {
+        [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels&) {
           asked << text;
           return buttons.testFlag(answer) ? answer : QMessageBox::NoButton;
         },
