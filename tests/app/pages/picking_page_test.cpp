@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QCheckBox>
 #include <QDate>
@@ -199,6 +200,28 @@ class PickingPageTest : public QObject {
     app.click("A按钮_复位");
     app.click("肖01");
     expectKilled(app, numbers("01 13 25 37 49"));
+  }
+
+  // A pressed zodiac button kills its animal in every year: after a change
+  // of 生肖年份 the button of 马 is down in its new slot, its old Numbers are
+  // back, and 回测 still judges 马.
+  void aChangeOfYearKeepsThePressedAnimal() {
+    AppFixture app;
+    app.click("肖02");  // 马 in 2015
+    app.click("图形按钮8_软件设置");
+    app.find<QSpinBox>("F微调框_生肖年份")->setValue(2026);
+    app.click("图形按钮1_首页");
+    QCOMPARE(app.find<ZodiacButton>("肖01")->text(), QStringLiteral("马"));
+    QVERIFY(app.find<ZodiacButton>("肖01")->isChecked());
+    QVERIFY(!app.find<ZodiacButton>("肖02")->isChecked());
+    expectKilled(app, numbers("01 13 25 37 49"));
+
+    app.click("A按钮_回测");
+    QVERIFY2(app.find<QLabel>("A标签_回测条件")->text().startsWith(QStringLiteral("回测条件：马（")),
+             qPrintable(app.find<QLabel>("A标签_回测条件")->text()));
+    // The run reads the (absent) record file off the window's thread.
+    auto* note = app.find<QLabel>("A标签_回测提示");
+    QTRY_VERIFY_WITH_TIMEOUT(note->isHidden() || note->text() != QStringLiteral("正在回测，请稍候..."), 20000);
   }
 
   // Whichever column the year gives slot 01 in the zodiac arrangement, 49
