@@ -71,6 +71,7 @@ class PickingPage : public QWidget {
   void showState();
   void refreshRemaining();
   void setListBoxGrown(bool grown);
+  void orderTabs();
 
   KillState& state_;
   BoardArrangement arrangement_ = BoardArrangement::Number;
