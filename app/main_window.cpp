@@ -146,6 +146,8 @@ void MainWindow::buildFirstPages() {
   connect(settings_, &SettingsPage::zodiacYearChosen, this,
           [this](int year) { lotteryYear_.choose(year != 0 ? std::optional(year) : std::nullopt); });
   connect(&lotteryYear_, &LotteryYear::changed, this, &MainWindow::showYear);
+  settings_->setYearInForce(lotteryYear_.year());
+  connect(&lotteryYear_, &LotteryYear::changed, settings_, &SettingsPage::setYearInForce);
 }
 
 void MainWindow::showYear(int year) {

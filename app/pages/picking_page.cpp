@@ -21,6 +21,7 @@
 #include "app/local_now.h"
 #include "app/text/text_lines.h"
 #include "app/widgets/picture_button.h"
+#include "app/widgets/tab_leaves_text_box.h"
 #include "app/widgets/web_view.h"
 #include "app/widgets/whole_lines_edit.h"
 #include "app/widgets/zodiac_button.h"
@@ -110,6 +111,7 @@ PickingPage::PickingPage(KillState& state, QWidget* parent) : QWidget(parent), s
   });
   tick_->start(kRemainingTickMs);
   showState();
+  orderTabs();
 }
 
 void PickingPage::buildBoard() {
@@ -197,6 +199,7 @@ void PickingPage::loadSoftwarePage(const QString& server) {
   view->navigate(server + QStringLiteral("/soft/soft.htm#Zanpo") + toQString(kBuildDate));
   view->show();
   softwarePage_ = view;
+  orderTabs();
 }
 
 void PickingPage::buildFilters() {
@@ -299,6 +302,7 @@ void PickingPage::buildListGroup() {
   listBox_->setObjectName("A编辑框_杀码出码");
   listBox_->setGeometry(6, kListBoxTop, 190, kListBoxHeight);
   listBox_->installEventFilter(this);
+  letTabLeave(listBox_);
 
   killMode_ = new QRadioButton(QStringLiteral("杀码"), listGroup_);
   killMode_->setObjectName("A单选框_杀码");
@@ -352,6 +356,43 @@ void PickingPage::setArrangement(BoardArrangement arrangement) {
   copyButton_->move(bottom.copyLeft, kBottomRowTop);
   remaining_->move(bottom.remainingLeft, kBottomRowTop - 3);
   resetButton_->move(bottom.resetLeft, kBottomRowTop);
+  orderTabs();
+}
+
+// Tab walks the page as it reads, whatever order the controls were made in
+// and wherever the arrangement put them: above the separator the board row
+// by row with the buttons under it, then the maker's side; below it the
+// group boxes column by column, each in the order of its own controls.
+void PickingPage::orderTabs() {
+  std::vector<QWidget*> board, side;
+  std::vector<QGroupBox*> groups;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+      groups.push_back(group);
+    else
+      (w->x() < kYearLabelPlace.left() ? board : side).push_back(w);
+  }
+  const auto byRows = [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  };
+  std::sort(board.begin(), board.end(), byRows);
+  std::sort(side.begin(), side.end(), byRows);
+
+  // A column is the groups whose left edge lies within its first group.
+  std::sort(groups.begin(), groups.end(), [](const QGroupBox* a, const QGroupBox* b) { return a->x() < b->x(); });
+  for (auto column = groups.begin(); column != groups.end();) {
+    const int right = (*column)->geometry().right();
+    const auto end = std::find_if(column, groups.end(), [right](const QGroupBox* g) { return g->x() > right; });
+    std::sort(column, end, [](const QGroupBox* a, const QGroupBox* b) { return a->y() < b->y(); });
+    column = end;
+  }
+
+  std::vector<QWidget*> order = board;
+  order.insert(order.end(), side.begin(), side.end());
+  for (QGroupBox* group : groups)
+    for (QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) order.push_back(w);
+  std::erase_if(order, [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == 0; });
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void PickingPage::setYear(int year) {

@@ -32,7 +32,8 @@ class PickingPage : public QWidget {
 
   void setArrangement(BoardArrangement arrangement);
   // The kill state, the zodiac buttons, the board and the year caption move
-  // to another lottery year; checked filters take their members in it.
+  // to another lottery year; checked filters take their members in it and
+  // pressed zodiac buttons follow their animals.
   void setYear(int year);
   void setNumbersOnlyReport(bool numbersOnly) { numbersOnly_ = numbersOnly; }
   // The copied report follows the settings page's arrangement box, which
@@ -71,6 +72,7 @@ class PickingPage : public QWidget {
   void showState();
   void refreshRemaining();
   void setListBoxGrown(bool grown);
+  void orderTabs();
 
   KillState& state_;
   BoardArrangement arrangement_ = BoardArrangement::Number;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <functional>
 
 #include "app/skins.h"
 #include "app/widgets/placed.h"
@@ -39,6 +40,25 @@ const QString kAutomaticYear = QString::fromUtf8(settings::kZodiacYear.byDefault
 constexpr int kFirstChosenYear = 1901;
 constexpr int kLastChosenYear = 2099;
 constexpr int kAutomaticValue = kFirstChosenYear - 1;
+constexpr const char* kAutomaticYearBox = "F选择框_生肖年份自动";
+
+// A player who leaves 自动 by a step up wants a year near the one in force,
+// not the first year of the range, 125 steps below it.
+class YearBox : public QSpinBox {
+ public:
+  YearBox(std::function<int()> yearInForce, QWidget* parent)
+      : QSpinBox(parent), yearInForce_(std::move(yearInForce)) {}
+
+  void stepBy(int steps) override {
+    if (value() == kAutomaticValue && steps > 0)
+      setValue(yearInForce_());
+    else
+      QSpinBox::stepBy(steps);
+  }
+
+ private:
+  std::function<int()> yearInForce_;
+};
 
 // A stored year that is not a year of the range reads as 自动.
 std::optional<int> yearNamed(const QString& value) {
@@ -80,22 +100,28 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
   connect(checkBox(kOnTopBox, QStringLiteral("窗口置顶"), {30, 20, 120, 20}, this), &QCheckBox::clicked, this,
           &SettingsPage::alwaysOnTopChanged);
 
+  const QString automaticTip = QStringLiteral("自动：按今天的农历年份（正月初一换年）");
   placed<QLabel>("F标签_生肖年份", QRect(190, 20, 70, 20), this, QStringLiteral("生肖年份"));
-  yearBox_ = placed<QSpinBox>("F微调框_生肖年份", QRect(260, 18, 110, 24), this);
+  yearBox_ = placed<YearBox>("F微调框_生肖年份", QRect(260, 18, 110, 24), this, [this] { return yearInForce_; });
   yearBox_->setRange(kAutomaticValue, kLastChosenYear);
   yearBox_->setSpecialValueText(kAutomaticYear);
-  yearBox_->setToolTip(QStringLiteral("自动：按今天的农历年份（正月初一换年）"));
+  yearBox_->setToolTip(automaticTip);
+  automaticYearBox_ = checkBox(kAutomaticYearBox, QStringLiteral("自动（跟随农历年）"), {190, 46, 180, 20}, this);
+  automaticYearBox_->setToolTip(automaticTip);
+  connect(automaticYearBox_, &QCheckBox::clicked, this,
+          [this](bool checked) { yearBox_->setValue(checked ? kAutomaticValue : yearInForce_); });
   connect(yearBox_, &QSpinBox::valueChanged, this, [this](int value) {
+    automaticYearBox_->setChecked(value == kAutomaticValue);
     emit zodiacYearChosen(value == kAutomaticValue ? 0 : value);
   });
 
-  QGroupBox* styles = group("F分组框2", QStringLiteral("软件风格"), {30, 50, 340, 56}, this);
+  QGroupBox* styles = group("F分组框2", QStringLiteral("软件风格"), {30, 76, 340, 56}, this);
   for (int s = 0; s < int(kStyles.size()); ++s) {
     styleBoxes_[s] = checkBox(kStyles[s].box, QString::fromUtf8(kStyles[s].caption), {12 + 80 * s, 24, 78, 20}, styles);
     connect(styleBoxes_[s], &QCheckBox::clicked, this, [this, s](bool checked) { clickStyle(s, checked); });
   }
 
-  QGroupBox* board = group("F分组框3", QStringLiteral("挑码面版排列方式"), {30, 116, 340, 92}, this);
+  QGroupBox* board = group("F分组框3", QStringLiteral("挑码面版排列方式"), {30, 142, 340, 92}, this);
   QCheckBox* zodiacBox =
       checkBox(kZodiacArrangementBox, QStringLiteral("挑码面版按“鼠牛虎兔龙蛇”排列"), {12, 22, 310, 20}, board);
   connect(zodiacBox, &QCheckBox::clicked, this, [this](bool checked) {
@@ -111,11 +137,11 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
   connect(checkBox(kOptionBoxes[0].name, QStringLiteral("挑码结果只显示号码"), {12, 66, 310, 20}, board),
           &QCheckBox::toggled, this, &SettingsPage::numbersOnlyChanged);
 
-  QGroupBox* others = group("F分组框4", QStringLiteral("开奖记录、统计器"), {30, 218, 340, 70}, this);
+  QGroupBox* others = group("F分组框4", QStringLiteral("开奖记录、统计器"), {30, 244, 340, 70}, this);
   checkBox(kOptionBoxes[2].name, QStringLiteral("统计时过滤括号内容"), {12, 22, 310, 20}, others);
   checkBox(kOptionBoxes[1].name, QStringLiteral("开奖记录显示详细项目"), {12, 44, 310, 20}, others);
 
-  QGroupBox* about = group("F分组框1", QStringLiteral("软件信息"), {400, 20, 360, 268}, this);
+  QGroupBox* about = group("F分组框1", QStringLiteral("软件信息"), {400, 20, 360, 294}, this);
   auto* info = new QLabel(about);
   info->setGeometry(14, 26, 332, 230);
   info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -131,13 +157,13 @@ SettingsPage::SettingsPage(SettingsFile settings, QWidget* parent)
 
   auto* saveButton = new QPushButton(QStringLiteral("保　存"), this);
   saveButton->setObjectName("F按钮_保存");
-  saveButton->setGeometry(30, 306, 120, 30);
+  saveButton->setGeometry(30, 332, 120, 30);
   connect(saveButton, &QPushButton::clicked, this, &SettingsPage::save);
   auto* defaults = new QPushButton(QStringLiteral("恢复为默认设置"), this);
   defaults->setObjectName("F按钮_恢复为默认设置");
-  defaults->setGeometry(170, 306, 140, 30);
+  defaults->setGeometry(170, 332, 140, 30);
   connect(defaults, &QPushButton::clicked, this, &SettingsPage::restoreDefaults);
-  note_ = new StatusNote(this, "F标签_软件设置提示", "F时钟", {330, 306, 430, 30});
+  note_ = new StatusNote(this, "F标签_软件设置提示", "F时钟", {330, 332, 430, 30});
 
   // How the page stands before the settings are read.
   showDefaults();
@@ -237,6 +263,9 @@ void SettingsPage::showDefaults() {
   // changed or the program starts again.
   const QSignalBlocker quiet(yearBox_);
   yearBox_->setValue(kAutomaticValue);
+  automaticYearBox_->setChecked(true);
 }
+
+void SettingsPage::setYearInForce(int year) { yearInForce_ = year; }
 
 }  // namespace zanpo::app

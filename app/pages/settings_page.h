@@ -36,6 +36,9 @@ class SettingsPage : public QWidget {
   bool showsRecordDetail() const;
   // 生肖年份: the chosen lottery year, or nullopt for 自动 (follow today).
   std::optional<int> chosenYear() const;
+  // The lottery year the window works in, where leaving 自动 lands: under
+  // 自动 it is today's.
+  void setYearInForce(int year);
 
  signals:
   void alwaysOnTopChanged(bool on);
@@ -58,6 +61,8 @@ class SettingsPage : public QWidget {
   SettingsFile settings_;
   std::array<QCheckBox*, 4> styleBoxes_{};
   QSpinBox* yearBox_ = nullptr;
+  QCheckBox* automaticYearBox_ = nullptr;
+  int yearInForce_ = 0;
   StatusNote* note_;
 };
 

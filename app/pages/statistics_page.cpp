@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +14,7 @@
 #include "app/text/text_lines.h"
 #include "app/widgets/read_only_text.h"
 #include "app/widgets/status_note.h"
+#include "app/widgets/tab_leaves_text_box.h"
 #include "core/numbers/category_table.h"
 #include "core/site.h"
 #include "core/stats/statistics_families.h"
@@ -125,9 +125,7 @@ void StatisticsPage::buildBoxes() {
   input_ = new QPlainTextEdit(this);
   input_->setObjectName("T编辑框_统计内容框");
   input_->setGeometry(kMargin, kInputTop, kBoxWidth, kInputHeight);
-  // Tab leaves the box like any other control; Ctrl+Tab and pasting still put tabs in.
-  input_->setTabChangesFocus(true);
-  input_->installEventFilter(this);
+  letTabLeave(input_);
 
   auto* reportLabel = new QLabel(QStringLiteral("统计结果："), this);
   reportLabel->setObjectName("T标签3");
@@ -137,17 +135,6 @@ void StatisticsPage::buildBoxes() {
   report_->setGeometry(kMargin, kReportTop, kBoxWidth, kReportHeight);
   makeReadOnly(report_);
   for (QPlainTextEdit* box : {input_, report_}) box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-bool StatisticsPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == input_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-      input_->insertPlainText(QStringLiteral("\t"));
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 QPushButton* StatisticsPage::appendButton(const QString& objectName, const QString& caption) {

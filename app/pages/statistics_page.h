@@ -30,9 +30,6 @@ class StatisticsPage : public QWidget {
   // 复制统计结果到备忘录 with the copied report text.
   void reportToMemo(const QString& text);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void buildBoxes();
   void buildAppendButtons();

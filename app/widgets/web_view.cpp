@@ -34,13 +34,17 @@ WebView::WebView(const QString& objectName, const QRect& place, QWidget* parent)
   const WebEngine& engine = webEngine();
   if (!engine.maker) {
     showEngineMissing(engine.failure);
-    return;
+  } else {
+    content_ = engine.maker->make(this, [this](const QUrl& url) {
+      showNote(QStringLiteral("无法打开网页"), url.toDisplayString());
+      emit loadFailed(url);
+    });
+    layout->addWidget(content_->widget());
   }
-  content_ = engine.maker->make(this, [this](const QUrl& url) {
-    showNote(QStringLiteral("无法打开网页"), url.toDisplayString());
-    emit loadFailed(url);
-  });
-  layout->addWidget(content_->widget());
+  // The view takes the focus for what it shows, so that a page can give it
+  // its place in the Tab order, the engine's widgets inside it included.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(layout->itemAt(0)->widget());
 }
 
 // Drawn by Qt itself, in the look of our web pages; the reason can be

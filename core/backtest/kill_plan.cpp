@@ -45,18 +45,14 @@ NumberMask leftIn(const KillPlan& plan, const CategoryTable& table) {
 }
 
 KillPlan killPlanOf(const KillState& state) {
-  const CategoryTable& table = CategoryTable::ofYear(state.year());
   KillPlan plan;
-  SlotMask pressedByFilters = 0;
-  for (std::size_t f = 0; f < kFilterCount; ++f) {
-    if (!state.isChecked(f)) continue;
-    plan.filters.push_back(f);
-    pressedByFilters |= linkedSlots(kFilters[f], table);
-  }
+  for (std::size_t f = 0; f < kFilterCount; ++f)
+    if (state.isChecked(f)) plan.filters.push_back(f);
+  const SlotMask byHand = state.slotsPressedByHand();
   for (int slot = 1; slot <= kSlotCount; ++slot)
-    if (state.isDown(slot) && (pressedByFilters & slotBit(slot)) == 0)
+    if ((byHand & slotBit(slot)) != 0)
       plan.animals.push_back(traditionalAnimal(animalOfSlotInYear(slot, state.year())));
-  const NumberMask byParts = killedIn(plan, table);
+  const NumberMask byParts = state.killedByParts();
   plan.numbers = state.killedMask() & ~byParts;
   plan.kept = byParts & ~state.killedMask();
   return plan;

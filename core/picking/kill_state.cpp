@@ -14,23 +14,42 @@ int KillState::year() const { return table_->year(); }
 void KillState::setYear(int year) {
   const CategoryTable& next = CategoryTable::ofYear(year);
   if (&next == table_) return;
-  NumberMask oldMembers = 0, newMembers = 0;
-  SlotMask oldSlots = 0, newSlots = 0;
-  for (std::size_t i = 0; i < kFilters.size(); ++i) {
-    if (!checked_[i]) continue;
-    oldMembers |= table_->at(kFilters[i].category).mask;
-    newMembers |= next.at(kFilters[i].category).mask;
-    oldSlots |= linkedSlots(kFilters[i], *table_);
-    newSlots |= linkedSlots(kFilters[i], next);
-  }
+  const SlotMask byHand = slotsPressedByHand();
+  SlotMask pressed = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if ((byHand & slotBit(slot)) != 0)
+      pressed |= slotBit(slotOfAnimalInYear(animalOfSlotInYear(slot, table_->year()), year));
+  const NumberMask byParts = killedByParts();
+  const NumberMask alone = killed_ & ~byParts;
+  const NumberMask spared = byParts & ~killed_;
+
   table_ = &next;
-  killed_ = (killed_ & ~oldMembers) | newMembers;
+  for (std::size_t i = 0; i < kFilters.size(); ++i)
+    if (checked_[i]) pressed |= linkedSlots(kFilters[i], next);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if ((oldSlots & slotBit(slot)) != 0) raiseZodiac(slot);
+    if ((pressed & slotBit(slot)) != 0)
+      pressZodiac(slot);
+    else
+      raiseZodiac(slot);
   }
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if ((newSlots & slotBit(slot)) != 0) pressZodiac(slot);
-  }
+  killed_ = (alone | killedByParts()) & ~spared;
+}
+
+SlotMask KillState::slotsPressedByHand() const {
+  SlotMask byFilters = 0;
+  for (std::size_t i = 0; i < kFilters.size(); ++i)
+    if (checked_[i]) byFilters |= linkedSlots(kFilters[i], *table_);
+  return down_ & static_cast<SlotMask>(~byFilters);
+}
+
+NumberMask KillState::killedByParts() const {
+  NumberMask killed = 0;
+  for (std::size_t i = 0; i < kFilters.size(); ++i)
+    if (checked_[i]) killed |= table_->at(kFilters[i].category).mask;
+  const SlotMask byHand = slotsPressedByHand();
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if ((byHand & slotBit(slot)) != 0) killed |= maskOfSlot(slot);
+  return killed;
 }
 
 void KillState::kill(Number n) { killed_ |= bitOf(n); }

@@ -27,10 +27,13 @@ class KillState {
   explicit KillState(int year);
 
   int year() const;
-  // Moves to another lottery year: every checked filter takes its members
-  // and zodiac buttons in the new year. Numbers killed by hand or by a
-  // zodiac button stay as they are, unless they were also members of a
-  // checked filter in the old year, which the flat state cannot tell apart.
+  // Moves to another lottery year without changing what the panel means:
+  // every checked filter takes its members and zodiac buttons in the new
+  // year, every button pressed by hand moves with its animal to the animal's
+  // new slot, and the Numbers killed or spared beside them stay so. A Number
+  // that a checked filter or a pressed button also killed in the old year is
+  // taken as theirs (the flat state cannot tell), so it comes back when they
+  // no longer kill it.
   void setYear(int year);
 
   // Numbers 1..49.
@@ -47,6 +50,12 @@ class KillState {
   void pressZodiac(int slot);
   void raiseZodiac(int slot);
   bool isDown(int slot) const { return (down_ & slotBit(slot)) != 0; }
+  // The buttons down that no checked filter holds down: the animals the
+  // player pressed.
+  SlotMask slotsPressedByHand() const;
+  // What the checked filters and the buttons pressed by hand kill in the
+  // state's year, whatever single clicks did since.
+  NumberMask killedByParts() const;
   std::uint32_t pointerOverCaptionColour(int slot) const {
     return (greyCaption_ & slotBit(slot)) != 0 ? kCaptionColourDown : kCaptionColourUp;
   }

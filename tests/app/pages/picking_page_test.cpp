@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QCheckBox>
 #include <QDate>
@@ -74,6 +75,11 @@ void expectFiltersClear(const AppFixture& app, const QString& look) {
       QVERIFY2(inkRight(cells.last()) < group->width() - 1, qPrintable(where + " " + cells.last()->objectName()));
     }
   }
+}
+
+// Reading the screen row by row.
+bool readsBefore(const QWidget* a, const QWidget* b) {
+  return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
 }
 
 QSet<QRgb> colours(const QImage& image) {
@@ -201,6 +207,28 @@ class PickingPageTest : public QObject {
     expectKilled(app, numbers("01 13 25 37 49"));
   }
 
+  // A pressed zodiac button kills its animal in every year: after a change
+  // of 生肖年份 the button of 马 is down in its new slot, its old Numbers are
+  // back, and 回测 still judges 马.
+  void aChangeOfYearKeepsThePressedAnimal() {
+    AppFixture app;
+    app.click("肖02");  // 马 in 2015
+    app.click("图形按钮8_软件设置");
+    app.find<QSpinBox>("F微调框_生肖年份")->setValue(2026);
+    app.click("图形按钮1_首页");
+    QCOMPARE(app.find<ZodiacButton>("肖01")->text(), QStringLiteral("马"));
+    QVERIFY(app.find<ZodiacButton>("肖01")->isChecked());
+    QVERIFY(!app.find<ZodiacButton>("肖02")->isChecked());
+    expectKilled(app, numbers("01 13 25 37 49"));
+
+    app.click("A按钮_回测");
+    QVERIFY2(app.find<QLabel>("A标签_回测条件")->text().startsWith(QStringLiteral("回测条件：马（")),
+             qPrintable(app.find<QLabel>("A标签_回测条件")->text()));
+    // The run reads the (absent) record file off the window's thread.
+    auto* note = app.find<QLabel>("A标签_回测提示");
+    QTRY_VERIFY_WITH_TIMEOUT(note->isHidden() || note->text() != QStringLiteral("正在回测，请稍候..."), 20000);
+  }
+
   // Whichever column the year gives slot 01 in the zodiac arrangement, 49
   // stays clear of the controls below the board.
   void fortyNineIsNeverCovered_data() {
@@ -232,6 +260,79 @@ class PickingPageTest : public QObject {
     app.find("H01")->setFocus();
     QTRY_COMPARE(group->geometry(), QRect(472, 245, 296, 68));
     QCOMPARE(box->height(), 34);
+  }
+
+  // Tab walks the page as it reads: the board row by row with 复制剩余号码
+  // before 复位 under it, the maker's side, then the filter groups column
+  // by column, each box row by row.
+  void tabFollowsTheScreen_data() {
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("numbers") << QString();
+    QTest::newRow("zodiacs") << "F选择框_挑码面版排列1";
+  }
+  void tabFollowsTheScreen() {
+    QFETCH(QString, arrangement);
+    AppFixture app;
+    if (!arrangement.isEmpty()) {
+      app.click("图形按钮8_软件设置");
+      app.click(arrangement);
+      app.click("图形按钮1_首页");
+    }
+    QApplication::setActiveWindow(app.window.get());
+    QWidget* page = app.find("A分组框2")->parentWidget();
+    QWidget* topLeft = page->childAt(QPoint(25, 15));
+    QVERIFY(topLeft);
+    topLeft->setFocus();
+    // Once round the page; the maker's web page hands the focus on in its own time.
+    QList<QWidget*> walk;
+    QStringList names;
+    for (QWidget* w = topLeft; walk.size() < 400 && (walk.isEmpty() || w != topLeft); w = QApplication::focusWidget()) {
+      walk << w;
+      names << w->objectName();
+      QTest::keyClick(w, Qt::Key_Tab);
+      (void)QTest::qWaitFor([w] { return QApplication::focusWidget() != w; }, 3000);
+    }
+    const QString seen = names.join(' ');
+    QVERIFY2(walk.size() < 400, qPrintable(names.mid(names.size() - 30).join(' ')));
+
+    // The 61 buttons of the board by rows, then the buttons under it.
+    for (int i = 0; i < 61; ++i) {
+      QVERIFY2(qobject_cast<ZodiacButton*>(walk[i]) || qobject_cast<PictureButton*>(walk[i]), qPrintable(seen));
+      QVERIFY2(i == 0 || readsBefore(walk[i - 1], walk[i]), qPrintable(seen));
+    }
+    QCOMPARE(names.mid(61, 2), (QStringList{"A按钮_复制剩余号码", "A按钮_复位"}));
+    // The maker's page beside the board, then the two buttons under it.
+    QVERIFY2(app.find("A超文本浏览框")->isAncestorOf(walk[63]), qPrintable(seen));
+    QCOMPARE(names.mid(64, 2), (QStringList{"A按钮_回测", "A按钮_保存挑码"}));
+
+    // The groups column by column, the boxes of each row by row.
+    QStringList groups;
+    for (int i = 66; i < walk.size(); ++i) {
+      auto* group = qobject_cast<QGroupBox*>(walk[i]->parentWidget());
+      QVERIFY2(group, qPrintable(names[i]));
+      if (groups.isEmpty() || groups.last() != group->objectName()) groups << group->objectName();
+      if (walk[i - 1]->parentWidget() == group && qobject_cast<QCheckBox*>(walk[i - 1]) && qobject_cast<QCheckBox*>(walk[i]))
+        QVERIFY2(readsBefore(walk[i - 1], walk[i]), qPrintable(names[i]));
+    }
+    QCOMPARE(groups.join(' '), QStringLiteral("A分组框2 A分组框6 A分组框10 A分组框11 "
+                                              "A分组框3 A分组框1 A分组框9 A分组框4 A分组框15 "
+                                              "A分组框16 A分组框8 A分组框12 A分组框7 A分组框5 A分组框13"));
+  }
+
+  // Tab leaves the 杀码、出码 box for the next control; Ctrl+Tab types a tab.
+  void tabLeavesTheListBoxAndCtrlTabTypesOne() {
+    AppFixture app;
+    QApplication::setActiveWindow(app.window.get());
+    auto* box = app.find<QPlainTextEdit>("A编辑框_杀码出码");
+    box->setPlainText("05");
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QStringLiteral("05\t"));
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->toPlainText(), QStringLiteral("05\t"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("A单选框_杀码"));
   }
 
   void theGrownBoxCoversTheFilters_data() {

@@ -1,8 +1,11 @@
 #include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
 #include <QDir>
 #include <QLabel>
 #include <QSpinBox>
 
+#include "app/chinese_font.h"
 #include "app/skins.h"
 #include "app_fixture.h"
 
@@ -68,6 +71,64 @@ class SettingsPageTest : public QObject {
     app.click("F按钮_恢复为默认设置");
     QVERIFY(app.readFile("Zanpo.ini").contains(QStringLiteral("生肖年份=自动")));
     QCOMPARE(year->text(), QStringLiteral("自动"));
+  }
+
+  // One click brings 自动 back, and leaving 自动, by the box or by a step up,
+  // lands on the year in force rather than on the first year of the range.
+  void automaticIsOneClickAway() {
+    AppFixture app;  // 自动 in the file, 2015 in force
+    app.window->lotteryYear().setToday([] { return QDate(2026, 3, 1); });
+    app.click("图形按钮8_软件设置");
+    auto* year = app.find<QSpinBox>("F微调框_生肖年份");
+    auto* automatic = app.find<QCheckBox>("F选择框_生肖年份自动");
+    QCOMPARE(automatic->text(), QStringLiteral("自动（跟随农历年）"));
+    QVERIFY(automatic->isChecked());
+
+    year->stepBy(1);
+    QCOMPARE(year->value(), 2015);
+    QVERIFY(!automatic->isChecked());
+    year->stepBy(1);
+    QCOMPARE(app.find<QAbstractButton>("肖01")->text(), QStringLiteral("猴"));
+
+    app.click("F选择框_生肖年份自动");
+    QCOMPARE(year->text(), QStringLiteral("自动"));
+    QCOMPARE(app.window->lotteryYear().chosen(), std::nullopt);
+    QCOMPARE(app.find<QAbstractButton>("肖01")->text(), QStringLiteral("马"));
+    year->stepBy(1);
+    QCOMPARE(year->value(), 2026);
+
+    // 自动 follows the calendar; leaving it then lands on the new year.
+    app.click("F选择框_生肖年份自动");
+    app.window->lotteryYear().setToday([] { return QDate(2027, 2, 10); });
+    app.click("F选择框_生肖年份自动");
+    QCOMPARE(year->value(), 2027);
+    QCOMPARE(app.window->lotteryYear().chosen(), std::optional(2027));
+  }
+
+  // No caption is cut and no control runs into another, in any look.
+  void theControlsFitInEveryLook_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"标准", "蓝色", "绿色", "银色"}) QTest::newRow(style) << QString::fromUtf8(style);
+  }
+  void theControlsFitInEveryLook() {
+    QFETCH(QString, style);
+    useChineseSansFont(*qApp);
+    AppFixture app(QStringLiteral("[软件设置参数]\r\n风格=%1\r\n").arg(style));
+    QWidget* page = app.find("F按钮_保存")->parentWidget();
+    QList<QWidget*> parents{page};
+    for (QGroupBox* group : page->findChildren<QGroupBox*>()) parents << group;
+    for (QWidget* parent : parents) {
+      const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      for (QWidget* w : controls) {
+        if (auto* box = qobject_cast<QCheckBox*>(w))
+          QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        if (!w->isVisibleTo(page) || w->objectName() == "F标签") continue;
+        for (QWidget* other : controls)
+          if (other != w && other->isVisibleTo(page) && other->objectName() != "F标签")
+            QVERIFY2(!w->geometry().intersects(other->geometry()),
+                     qPrintable(w->objectName() + " meets " + other->objectName()));
+      }
+    }
   }
 
   void styleRing_data() {

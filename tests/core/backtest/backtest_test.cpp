@@ -159,6 +159,22 @@ TEST(KillPlan, ThePanelsPlanKillsExactlyTheBoardInItsOwnYear) {
   EXPECT_NE(in2016 & bitOf(5), 0u);
 }
 
+// The back-test reads the panel after a change of year as it read it before.
+TEST(KillPlan, AChangeOfYearLeavesThePanelsPlanAsItWas) {
+  KillState state(2015);
+  state.clickFilter(*findFilter("A选择框_红波"));
+  state.clickFilter(*findFilter("A选择框_金肖"));
+  state.clickZodiac(2);  // 马 in 2015
+  state.clickNumber(7);
+  state.clickNumber(5);
+  const KillPlan before = killPlanOf(state);
+  state.setYear(2026);
+  const KillPlan after = killPlanOf(state);
+  EXPECT_EQ(planText(after), planText(before));
+  EXPECT_EQ(planText(after), "金肖 红波 马，杀 05，留 07");
+  EXPECT_EQ(state.killedMask(), killedIn(before, CategoryTable::ofYear(2026)));
+}
+
 TEST(KillPlan, NamesAreAnimalsOrFilterCategories) {
   KillPlan plan;
   for (const char* name : {"红", "4头", "马", "东　码", "01合"}) EXPECT_TRUE(addPart(plan, name)) << name;

@@ -175,5 +175,36 @@ TEST(KillState, ANewYearMovesTheKillsOfCheckedFilters) {
   EXPECT_EQ(downText(s), "");
 }
 
+// A pressed zodiac button kills its animal, whatever the year: the button
+// of the animal's new slot goes down with its Numbers, and the old slot's
+// Numbers come back unless something else kills them.
+TEST(KillState, ANewYearKeepsThePressedAnimals) {
+  struct Case {
+    const char* road;
+    std::vector<std::string> steps;
+    std::string killed;
+    std::string down;
+  } cases[] = {
+      {"马 moves from 肖02 to 肖01", {"肖02"}, "01 13 25 37 49", "01"},
+      {"under a red wave 02 stays killed, 14 26 38 come back",
+       {"A选择框_红波", "肖02"},
+       "01 02 07 08 12 13 18 19 23 24 25 29 30 34 35 37 40 45 46 49",
+       "01"},
+      {"羊 and 马 both move", {"肖01", "肖02"}, "01 12 13 24 25 36 37 48 49", "01 12"},
+      {"a Number killed by hand stays killed", {"肖02", "H05"}, "01 05 13 25 37 49", "01"},
+      {"a Number spared under a checked filter stays spared",
+       {"A选择框_红波", "H07"},
+       "01 02 08 12 13 18 19 23 24 29 30 34 35 40 45 46",
+       ""},
+  };
+  for (const Case& c : cases) {
+    KillState s(2015);
+    for (const auto& step : c.steps) click(s, step);
+    s.setYear(2026);
+    EXPECT_EQ(killedText(s), c.killed) << c.road;
+    EXPECT_EQ(downText(s), c.down) << c.road;
+  }
+}
+
 }  // namespace
 }  // namespace zanpo
