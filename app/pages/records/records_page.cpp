@@ -418,7 +418,7 @@ void RecordsPage::restore() {
         const QString refused = restoreRefusal(sides);
         if (!refused.isEmpty()) {
           showMessage(refused, kShortMs);
-        } else if (question_(this, restoreQuestion(sides), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        } else if (question_(this, restoreQuestion(sides), QMessageBox::Yes | QMessageBox::No, {}) == QMessageBox::Yes) {
           tradeFiles();
           return;
         }
