@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -119,6 +120,33 @@ class BacktestPageTest : public QObject {
 
     app.click("图形按钮1_首页");
     QVERIFY(app.find("A按钮_回测")->isVisible());
+  }
+
+  // 复制回测结果 → 是 saves the memo with the report in it, an edit made
+  // before included: the close has nothing to ask.
+  void aReportFiledInTheMemoLeavesNothingToAskAtClose_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("memo as loaded") << QString();
+    QTest::newRow("memo edited first") << QStringLiteral("typed");
+  }
+  void aReportFiledInTheMemoLeavesNothingToAskAtClose() {
+    QFETCH(QString, typed);
+    AppFixture app(QString(), QStringLiteral("原来\r\n"));
+    writeRecords(app, kHistory);
+    if (!typed.isEmpty()) {
+      app.click("图形按钮5_备忘录");
+      auto* editor = app.find<QPlainTextEdit>("D编辑框");
+      editor->moveCursor(QTextCursor::Start);
+      QTest::keyClicks(editor, typed);
+      app.click("图形按钮1_首页");
+    }
+    app.click("A选择框_红波");
+    clickAndWait(app, "A按钮_回测");
+    app.questions.answer = QMessageBox::Yes;
+    app.click("A按钮_复制回测结果");
+    QCOMPARE(app.readFile("备忘录.txt"), typed + QStringLiteral("原来\r\n") + QGuiApplication::clipboard()->text());
+    QVERIFY(app.window->close());
+    QCOMPARE(app.questions.asked, QStringList{QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？")});
   }
 
   void withoutHistoryItSaysHowToGetOne() {
