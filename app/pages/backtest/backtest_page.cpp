@@ -189,10 +189,12 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
   ledgerLayout->addWidget(ledgerSummary_);
   ledgerLayout->addWidget(ledgerNote);
   QTableView* ledgerTable = makeTable("A表格_挑码记录", ledgerModel_);
-  // The Numbers take what the other columns leave; a long pick shows whole
-  // in its cell's tip.
+  // The Numbers take what the other columns leave, on as many lines as a
+  // long pick needs.
   ledgerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ledgerTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+  ledgerTable->setWordWrap(true);
+  ledgerTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ledgerLayout->addWidget(ledgerTable, 1);
 
   tabs_ = new QTabWidget(this);

@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "app/pages/backtest/backtest_draw_model.h"
 #include "app/pages/backtest/backtest_page.h"
@@ -167,6 +169,25 @@ class BacktestPageTest : public QObject {
       QCOMPARE(app.find<QLabel>("A标签_回测结果")->text(), unreadableMessage(thing.problem));
       QCOMPARE(page->drawModel()->rowCount(), 0);
     }
+  }
+
+  // A pick of all 49 Numbers, the longest there is, shows whole in its cell.
+  void theLedgerShowsEveryNumberOfAPick() {
+    AppFixture app;
+    writeRecords(app, kHistory);
+    BacktestPage* page = clickAndWait(app, "A按钮_保存挑码");
+    auto* table = app.find<QTableView>("A表格_挑码记录");
+    QVERIFY(table->isVisible());
+    const QModelIndex numbers = page->ledgerModel()->index(0, 3);
+    const QString text = numbers.data().toString();
+    QVERIFY(text.startsWith(QStringLiteral("01 02 ")) && text.endsWith(QStringLiteral("49")));
+    QCoreApplication::processEvents();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QRect inside = table->visualRect(numbers).adjusted(margin, 0, -margin, 0);
+    const QRect needed = QFontMetrics(table->font()).boundingRect(inside, Qt::TextWordWrap | Qt::AlignVCenter, text);
+    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                     .arg(needed.width()).arg(needed.height())
+                                                     .arg(inside.width()).arg(inside.height())));
   }
 
   // A pick is kept for the draw after the newest; once the file holds that
