@@ -199,6 +199,9 @@ BacktestPage::BacktestPage(const ProgramDir& dir, QWidget* parent)
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("A分页_回测");
+  // No pane of the toolkit's grey: the tabs stand on the page's paper, as
+  // every other page does, in every look.
+  tabs_->setDocumentMode(true);
   tabs_->addTab(judged, QStringLiteral("回测"));
   tabs_->addTab(ledger, QStringLiteral("挑码记录"));
 

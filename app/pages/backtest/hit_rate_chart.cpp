@@ -36,6 +36,8 @@ HitRateChart::HitRateChart(QWidget* parent) : QChartView(parent) {
   chart->setBackgroundRoundness(0);
   setChart(chart);
   setRenderHint(QPainter::Antialiasing);
+  // The white chart stands on the page's paper, not on a grey rim.
+  setStyleSheet(QStringLiteral("QChartView { background: transparent; }"));
 }
 
 void HitRateChart::setOutcomes(std::span<const HitOutcome> outcomes) {
