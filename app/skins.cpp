@@ -21,7 +21,8 @@ constexpr std::array<Scheme, 3> kSchemes = {{
 }};
 
 // A group box whose "covering" property is set lies over other controls and
-// is filled with the face colour instead of letting them show through.
+// is filled with the face colour instead of letting them show through; a
+// dialog of the window (a window of its own) stands on the same colour.
 // The toolkit draws the boxes of check boxes and radio buttons, with their
 // tick and dot in the scheme's text colour. Disabled controls of every
 // scheme turn the same grey, after the rules they override.
@@ -33,6 +34,12 @@ QPushButton:pressed, QPushButton:checked { background: %2; }
 QGroupBox { border: 1px solid %2; border-radius: 4px; margin-top: 7px; color: %4; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
 QGroupBox[covering="true"] { background: %1; }
+QDialog { background: %1; }
+QTabBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 %1);
+  border: 1px solid %2; border-top-left-radius: 3px; border-top-right-radius: 3px;
+  color: %4; padding: 3px 12px; margin-right: 2px; }
+QTabBar::tab:selected { background: white; border-bottom-color: white; }
+QTabBar::tab:!selected { margin-top: 2px; }
 QCheckBox, QRadioButton { color: %4; spacing: 3px; }
 QPlainTextEdit, QTextEdit { border: 1px solid %2; background: white; color: %4;
   selection-background-color: %3; }

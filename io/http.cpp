@@ -63,7 +63,6 @@ void Fetch::readAvailable() {
 
 void Fetch::end() {
   readAvailable();
-  status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool ok = succeeded(reply_) && !tooLong_ && !late_;
   emit finished(ok, ok ? body_ : QByteArray());
   deleteLater();

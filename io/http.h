@@ -29,8 +29,6 @@ class Fetch : public QObject {
   Q_OBJECT
  public:
   Fetch(QNetworkReply* reply, qint64 maxBytes, int deadlineMs, QObject* parent);
-  // The HTTP status of the answer once finished; 0 when none came.
-  int status() const { return status_; }
   // Once finished: the answer was, or said it was, longer than its cap.
   bool exceededCap() const { return tooLong_; }
  signals:
@@ -43,7 +41,6 @@ class Fetch : public QObject {
   QNetworkReply* reply_;
   qint64 maxBytes_;
   QByteArray body_;
-  int status_ = 0;
   bool tooLong_ = false;
   bool late_ = false;
 };

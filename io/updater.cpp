@@ -77,12 +77,12 @@ void Updater::download() {
     return;
   }
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kManifestPath)), kMaxManifestBytes);
-  connect(fetch, &Fetch::finished, this, [this, fetch](bool ok, const QByteArray& answer) {
+  connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
     const std::optional<UpdateManifest> manifest = ok ? acceptedManifest(answer) : std::nullopt;
     if (!manifest) {
-      // A server that answers without a manifest has none signed for this build.
-      const bool refused = ok || (fetch->status() >= 400 && fetch->status() < 500);
-      finishDownload(refused ? DownloadResult::Refused : DownloadResult::TransferFailed);
+      // Only an answer that came is judged: an error status (a missing
+      // manifest among them) is a transfer that failed, worth trying again.
+      finishDownload(ok ? DownloadResult::Refused : DownloadResult::TransferFailed);
       return;
     }
     files_ = manifest->files;

@@ -54,10 +54,10 @@ class Updater : public QObject {
 
   enum class DownloadResult {
     Verified,
-    // The manifest or a file did not arrive whole.
+    // The manifest or a file did not arrive whole, or the server answered
+    // it with an error status (404, 500...).
     TransferFailed,
-    // What arrived is not what the maker signed for the offered build (or
-    // the server has no manifest for it).
+    // What arrived is not what the maker signed for the offered build.
     Refused,
   };
   Q_ENUM(DownloadResult)

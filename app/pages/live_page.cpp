@@ -84,13 +84,22 @@ void LivePage::setButtonsEnabled(bool watch, bool stop, bool edit) {
   edit_->setEnabled(edit);
 }
 
-// The channels take the addresses as they stand in the boxes, saved or not.
+// The channels take the addresses as they stand in the boxes, saved or not;
+// a channel without one says where it is set rather than stay blank.
 void LivePage::startWatching() {
   createViews();
   setButtonsEnabled(false, true, false);
   for (WebView* view : channels_) view->show();
   home_->hide();
-  for (int i = 0; i < 3; ++i) channels_[i]->navigate(addresses_[i]->text());
+  for (int i = 0; i < 3; ++i) {
+    const QString typed = addresses_[i]->text();
+    channels_[i]->navigate(typed);
+    if (typed.trimmed().isEmpty())
+      channels_[i]->showNote(QStringLiteral("开奖网址%1未设置").arg(i + 1),
+                             QStringLiteral("请按右边的“设置开奖网址”，在“开奖网址%1”一栏填入直播网址并按“保存”，"
+                                            "再按“现场直播”。")
+                                 .arg(i + 1));
+  }
 }
 
 // Sending the channels to the home page's address ends whatever they played.

@@ -18,9 +18,11 @@ bool hasScheme(const QString& text) {
 
 const QString kEngineMissing = QStringLiteral("网页组件无法加载");
 
-// Our short pages: a red headline, then the detail (an address, a reason).
+// Our short pages: a red headline, then the detail (an address, a reason),
+// close enough together that two lines of detail fit a live channel's pane.
 QString noteBody(const QString& headline, const QString& detail) {
-  return QStringLiteral("<h3 style=\"color: #c00000\">%1</h3><p style=\"word-break: break-all\">%2</p>")
+  return QStringLiteral("<h3 style=\"color: #c00000; margin: 0 0 8px\">%1</h3>"
+                        "<p style=\"word-break: break-all; margin: 0\">%2</p>")
       .arg(headline, detail.toHtmlEscaped());
 }
 

@@ -37,13 +37,15 @@ class WebView : public QWidget {
   // the title is that of our page saying so.
   QString title() const;
   QUrl url() const;
+  // Shows a short page of ours: `headline` in red (also the page's title),
+  // then `detail`.
+  void showNote(const QString& headline, const QString& detail);
 
  signals:
   // A page could not be loaded; the view shows our short page instead.
   void loadFailed(const QUrl& url);
 
  private:
-  void showNote(const QString& headline, const QString& detail);
   void showEngineMissing(const QString& failure);
 
   WebContent* content_ = nullptr;

@@ -1,13 +1,21 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTest>
 
+#include "app/pages/backtest/backtest_page.h"
+#include "app/pages/records/import_dialog.h"
 #include "app/skins.h"
+#include "app/widgets/pictures.h"
+#include "app_fixture.h"
 
 using namespace zanpo::app;
 
@@ -64,6 +72,35 @@ double markShare(QAbstractButton* control) {
   for (int y = 0; y < inside.height(); ++y)
     for (int x = 0; x < inside.width(); ++x) marked += qGray(inside.pixel(x, y)) < lightest - 80;
   return double(marked) / (inside.width() * inside.height());
+}
+
+// A blank spot of a part of `shown`: the right end of a label, which fills
+// nothing itself, or the left edge of a chart, outside its white box.
+QPoint blankSpotOf(QWidget* shown, const QWidget* part) {
+  return part->mapTo(shown, qobject_cast<const QLabel*>(part) ? QPoint(part->width() - 4, part->height() / 2)
+                                                              : QPoint(2, part->height() / 2));
+}
+QColor colourAt(QWidget* shown, QPoint at) { return shown->grab().toImage().pixelColor(at); }
+
+// The surface of the window's look: a group box lying over other controls,
+// which every look fills.
+QColor surfaceOf(QWidget* window) {
+  QGroupBox probe(window);
+  probe.setProperty("covering", true);
+  probe.setGeometry(0, 0, 40, 40);
+  return probe.grab().toImage().pixelColor(20, 24);
+}
+
+QColor paperAt(QSize page, QPoint at) {
+  QImage paper(page, QImage::Format_ARGB32_Premultiplied);
+  paper.fill(Qt::white);
+  QPainter painter(&paper);
+  paintPageBackground(painter, page);
+  return paper.pixelColor(at);
+}
+
+bool near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
 }
 
 }  // namespace
@@ -145,6 +182,46 @@ class SkinsTest : public QObject {
     const int handleGrey = qGray(image.pixel(handle.center()));
     const int grooveGrey = qGray(image.pixel(handle.center().x(), handle.bottom() + 60));
     QVERIFY2(grooveGrey - handleGrey >= 40, qPrintable(QStringLiteral("handle %1, groove %2").arg(handleGrey).arg(grooveGrey)));
+  }
+
+  // The import dialog (a window of its own) and the back-test view take the
+  // look chosen for the window, and follow it when another is chosen: the
+  // dialog stands on the look's surface, the view on the page's paper as
+  // every other page does.
+  void theImportDialogAndTheBacktestViewFollowTheWindowsLook() {
+    test::AppFixture app(QStringLiteral("[软件设置参数]\r\n风格=标准\r\n"));
+    for (int style : {kBlueStyle, 2, 3, kStandardStyle}) {
+      const QString look = QString::fromUtf8(kStyles[std::size_t(style)].caption);
+      app.click("图形按钮8_软件设置");
+      app.click(kStyles[std::size_t(style)].box);
+      QCOMPARE(app.window->styleSheet(), styleSheetOf(style));
+
+      app.click("图形按钮6_开奖记录");
+      app.click("G按钮_导入");
+      auto* dialog = app.find<ImportDialog>("G导入对话框");
+      QVERIFY(dialog->isVisible());
+      const QColor dialogColour = colourAt(dialog, blankSpotOf(dialog, app.find("G标签_导入预览")));
+      const QColor surface = surfaceOf(app.window.get());
+      QVERIFY2(near(dialogColour, surface),
+               qPrintable(look + QStringLiteral(": dialog %1, look %2").arg(dialogColour.name(), surface.name())));
+      dialog->reject();
+
+      app.click("图形按钮1_首页");
+      app.click("A按钮_回测");
+      auto* view = app.find<BacktestPage>("A回测");
+      QTRY_VERIFY(view->isVisible());
+      // Judged: the note saying so is gone.
+      QTRY_VERIFY(app.find("A标签_回测提示")->isHidden());
+      for (const auto& [tab, part] : {std::pair(0, "A图表_回测命中率"), std::pair(1, "A标签_挑码记录结果")}) {
+        app.find<QTabWidget>("A分页_回测")->setCurrentIndex(tab);
+        const QPoint spot = blankSpotOf(view, app.find(part));
+        const QColor viewColour = colourAt(view, spot);
+        const QColor paper = paperAt(view->size(), spot);
+        QVERIFY2(near(viewColour, paper), qPrintable(look + QStringLiteral(", %1: %2 on paper %3")
+                                                                .arg(QString::fromUtf8(part), viewColour.name(), paper.name())));
+      }
+      app.click("A按钮_返回挑码");
+    }
   }
 };
 

@@ -232,14 +232,19 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
   ledgerLayout->addWidget(ledgerSummary_);
   ledgerLayout->addWidget(ledgerNote);
   QTableView* ledgerTable = makeTable("A表格_挑码记录", ledgerModel_);
-  // The Numbers take what the other columns leave; a long pick shows whole
-  // in its cell's tip.
+  // The Numbers take what the other columns leave, on as many lines as a
+  // long pick needs.
   ledgerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ledgerTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+  ledgerTable->setWordWrap(true);
+  ledgerTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ledgerLayout->addWidget(ledgerTable, 1);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("A分页_回测");
+  // No pane of the toolkit's grey: the tabs stand on the page's paper, as
+  // every other page does, in every look.
+  tabs_->setDocumentMode(true);
   tabs_->addTab(judged, QStringLiteral("回测"));
   tabs_->addTab(ledger, QStringLiteral("挑码记录"));
 

@@ -2,25 +2,12 @@
 
 #include <QtCharts>
 #include <algorithm>
-#include <cmath>
 
 #include "app/pages/records/hot_cold_colours.h"
+#include "app/widgets/whole_number_axis.h"
 #include "core/numbers/number.h"
 
 namespace zanpo::app {
-namespace {
-
-// A step of 1, 2 or 5 times a power of ten that cuts the span into at most
-// five pieces, so that the axis ends at the last draw with round ticks.
-double roundStep(double span) {
-  const double rough = std::max(span, 1.0) / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double multiple : {1.0, 2.0, 5.0})
-    if (multiple * power >= rough) return multiple * power;
-  return 10 * power;
-}
-
-}  // namespace
 
 HitRateChart::HitRateChart(QWidget* parent) : QChartView(parent) {
   rate_ = new QLineSeries;
@@ -34,9 +21,6 @@ HitRateChart::HitRateChart(QWidget* parent) : QChartView(parent) {
   chart->addSeries(rate_);
   chart->addSeries(baseline_);
   drawAxis_ = new QValueAxis;
-  drawAxis_->setLabelFormat("%d");
-  drawAxis_->setTickType(QValueAxis::TicksDynamic);
-  drawAxis_->setTickAnchor(0);
   drawAxis_->setTitleText(QStringLiteral("期"));
   percentAxis_ = new QValueAxis;
   percentAxis_->setRange(0, 100);
@@ -52,6 +36,8 @@ HitRateChart::HitRateChart(QWidget* parent) : QChartView(parent) {
   chart->setBackgroundRoundness(0);
   setChart(chart);
   setRenderHint(QPainter::Antialiasing);
+  // The white chart stands on the page's paper, not on a grey rim.
+  setStyleSheet(QStringLiteral("QChartView { background: transparent; }"));
 }
 
 void HitRateChart::setOutcomes(std::span<const HitOutcome> outcomes) {
@@ -69,18 +55,7 @@ void HitRateChart::setOutcomes(std::span<const HitOutcome> outcomes) {
   }
   rate_->replace(rate);
   baseline_->replace(baseline);
-  const double drawn = std::max<double>(1, double(outcomes.size()));
-  const double step = roundStep(drawn);
-  // The axis lays out its ticks on each of the two changes: the one that
-  // comes first must not leave the old step over the new range, which could
-  // be thousands of ticks.
-  if (step >= drawAxis_->tickInterval()) {
-    drawAxis_->setTickInterval(step);
-    drawAxis_->setRange(0, drawn);
-  } else {
-    drawAxis_->setRange(0, drawn);
-    drawAxis_->setTickInterval(step);
-  }
+  showWholeNumbers(drawAxis_, double(outcomes.size()), AxisEnd::AtValue);
 }
 
 }  // namespace zanpo::app

@@ -336,12 +336,16 @@ void MemoPage::append(const QString& text) {
   const bool fileHeldText = fileHoldsText_;
   appendText(text);
   const MemoFile::Saved added = fileHeldText ? addToFile(text) : MemoFile::Saved::NeedsWholeSave;
+  bool filed;
   if (added == MemoFile::Saved::NeedsWholeSave) {
-    save();
-    return;
+    filed = save();
+  } else {
+    fileHoldsText_ = added == MemoFile::Saved::Written;
+    filed = reportSaved(added);
   }
-  fileHoldsText_ = added == MemoFile::Saved::Written;
-  reportSaved(added);
+  // The report went in as the memo was saved: the close has nothing left to
+  // ask about. When it was not written, the question is what keeps it.
+  if (filed) editor_->document()->setModified(false);
 }
 
 // Only the text's own bytes are encoded, and added to the file: no whole

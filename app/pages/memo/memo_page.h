@@ -51,7 +51,8 @@ class MemoPage : public QWidget {
   bool isBusy() const { return busy_ || !waitingText_.isEmpty(); }
   // Files a report: the text goes at the end of the memo and into its file;
   // while the memo is still read or written, once that is done. A memo too
-  // large to edit only gets the text added to its file.
+  // large to edit only gets the text added to its file. Once written, the
+  // memo is no longer modified.
   void append(const QString& text);
   bool isModified() const;
 

@@ -14,6 +14,7 @@
 
 #include "app/pages/records/hot_cold_colours.h"
 #include "app/pages/records/omission_model.h"
+#include "app/widgets/whole_number_axis.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -70,7 +71,6 @@ TrendChartView::TrendChartView(QThreadPool* pool, QWidget* parent)
   valueAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   valueAxis_->setGridLineVisible(false);
   countAxis_ = new QValueAxis;
-  countAxis_->setLabelFormat("%d");
   chart_->addAxis(valueAxis_, Qt::AlignBottom);
   chart_->addAxis(countAxis_, Qt::AlignLeft);
   for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{bars_, expected_}) {
@@ -162,8 +162,7 @@ void TrendChartView::showTally(SpecialTally tally) {
     if (everyValue || v == 0 || (v + 1) % 5 == 0 || v + 1 == tally.size())
       valueAxis_->append(toQString(values[v]), qreal(v));
   valueAxis_->setRange(-0.5, qreal(tally.size()) - 0.5);
-  countAxis_->setRange(0, highest * 1.1);
-  countAxis_->applyNiceNumbers();
+  showWholeNumbers(countAxis_, highest * 1.1, AxisEnd::OnTick);
   // "近100期" needs no count after it, unless the history is shorter.
   const int last = range_->currentData().toInt();
   const QString drawsCounted = last == int(tally.draws) ? range_->currentText()

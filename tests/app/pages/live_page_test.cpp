@@ -109,12 +109,21 @@ class LivePageTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(app.find<WebView>(name)->title(), QStringLiteral("home"), kWebWaitMs);
   }
 
-  void withoutAddressesTheChannelsAreEmpty() {
+  // A channel without an address says where to set one instead of staying
+  // blank; the others play.
+  void aChannelWithoutAnAddressSaysHowToSetIt() {
     TestServer server;
-    AppFixture app(serverSettings(server));
+    server.serve("/tv", titled("tv"));
+    AppFixture app(serverSettings(server, QStringLiteral("[开奖网址]\r\n网址2=%1/tv\r\n").arg(server.address())));
     app.click("图形按钮4_开奖直播");
     app.click("B按钮_现场直播");
-    for (const QString& name : kChannels) QCOMPARE(app.find<WebView>(name)->address(), QUrl());
+    const QStringList titles = {QStringLiteral("开奖网址1未设置"), QStringLiteral("tv"), QStringLiteral("开奖网址3未设置")};
+    for (int i = 0; i < 3; ++i) QTRY_COMPARE_WITH_TIMEOUT(app.find<WebView>(kChannels[i])->title(), titles[i], kWebWaitMs);
+    QCOMPARE(app.find<WebView>(kChannels[0])->address(), QUrl());
+    // The box named in the note is the one that sets the channel.
+    app.click("B按钮_停止直播");
+    app.click("B按钮_设置开奖网址");
+    QCOMPARE(app.find<QLabel>("B标签1")->text(), QStringLiteral("开奖网址1："));
   }
 
   void typedAddressesPlayAtOnceAndSavedOnesSurviveARestart() {

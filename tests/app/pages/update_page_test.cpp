@@ -182,8 +182,9 @@ class UpdatePageTest : public QObject {
     QVERIFY(page.adjusted(6, 6, -6, -6).contains(group->geometry()));
   }
 
-  // A transfer that failed says so; a download that came but is not what
-  // the maker signed says it was refused.
+  // A transfer that failed says so, a file or manifest that the server does
+  // not have among them; a download that came but is not what the maker
+  // signed says it was refused.
   void aFailedDownloadSaysSoAndGivesTheButtonsBack_data() {
     const QString failed = QStringLiteral("下载更新失败！@_@ 请重新下载或检查网络连接！");
     const QString refused = QStringLiteral("更新文件校验失败，已拒绝安装。@_@");
@@ -194,7 +195,7 @@ class UpdatePageTest : public QObject {
     QTest::newRow("truncated") << Response::truncated(kNewProgram) << "signed" << failed;
     QTest::newRow("signed by a stranger") << Response::ok(kNewProgram) << "stranger" << refused;
     QTest::newRow("not the signed bytes") << Response::ok(kNewProgram + "#") << "signed" << refused;
-    QTest::newRow("no manifest") << Response::ok(kNewProgram) << "missing" << refused;
+    QTest::newRow("no manifest") << Response::ok(kNewProgram) << "missing" << failed;
   }
   void aFailedDownloadSaysSoAndGivesTheButtonsBack() {
     QFETCH(Response, executable);

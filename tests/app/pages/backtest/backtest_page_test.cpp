@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "app/pages/backtest/backtest_draw_model.h"
 #include "app/pages/backtest/backtest_page.h"
@@ -157,6 +160,33 @@ class BacktestPageTest : public QObject {
     QVERIFY(app.find("A按钮_回测")->isVisible());
   }
 
+  // 复制回测结果 → 是 saves the memo with the report in it, an edit made
+  // before included: the close has nothing to ask.
+  void aReportFiledInTheMemoLeavesNothingToAskAtClose_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("memo as loaded") << QString();
+    QTest::newRow("memo edited first") << QStringLiteral("typed");
+  }
+  void aReportFiledInTheMemoLeavesNothingToAskAtClose() {
+    QFETCH(QString, typed);
+    AppFixture app(QString(), QStringLiteral("原来\r\n"));
+    writeRecords(app, kHistory);
+    if (!typed.isEmpty()) {
+      app.click("图形按钮5_备忘录");
+      auto* editor = app.find<QPlainTextEdit>("D编辑框");
+      editor->moveCursor(QTextCursor::Start);
+      QTest::keyClicks(editor, typed);
+      app.click("图形按钮1_首页");
+    }
+    app.click("A选择框_红波");
+    clickAndWait(app, "A按钮_回测");
+    app.questions.answer = QMessageBox::Yes;
+    app.click("A按钮_复制回测结果");
+    QCOMPARE(app.readFile("备忘录.txt"), typed + QStringLiteral("原来\r\n") + QGuiApplication::clipboard()->text());
+    QVERIFY(app.window->close());
+    QCOMPARE(app.questions.asked, QStringList{QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？")});
+  }
+
   void withoutHistoryItSaysHowToGetOne() {
     AppFixture app;
     BacktestPage* page = clickAndWait(app, "A按钮_回测");
@@ -175,6 +205,27 @@ class BacktestPageTest : public QObject {
       QCOMPARE(app.find<QLabel>("A标签_回测结果")->text(), unreadableMessage(thing.problem));
       QCOMPARE(page->drawModel()->rowCount(), 0);
     }
+  }
+
+  // A pick of all 49 Numbers, the longest there is, shows whole in its cell.
+  void theLedgerShowsEveryNumberOfAPick() {
+    AppFixture app;
+    app.window->lotteryYear().setToday([] { return kDayOfTheNextDraw; });
+    writeRecords(app, kHistory);
+    saveAndWait(app);
+    auto* page = app.find<BacktestPage>("A回测");
+    auto* table = app.find<QTableView>("A表格_挑码记录");
+    QVERIFY(table->isVisible());
+    const QModelIndex numbers = page->ledgerModel()->index(0, 3);
+    const QString text = numbers.data().toString();
+    QVERIFY(text.startsWith(QStringLiteral("01 02 ")) && text.endsWith(QStringLiteral("49")));
+    QCoreApplication::processEvents();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QRect inside = table->visualRect(numbers).adjusted(margin, 0, -margin, 0);
+    const QRect needed = QFontMetrics(table->font()).boundingRect(inside, Qt::TextWordWrap | Qt::AlignVCenter, text);
+    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                     .arg(needed.width()).arg(needed.height())
+                                                     .arg(inside.width()).arg(inside.height())));
   }
 
   // A pick is kept for the draw after the newest, with its plan and year; a

@@ -426,18 +426,21 @@ class MemoPageTest : public QObject {
 
   // A report filed into an unchanged memo adds its bytes to the file; after
   // an unsaved edit the whole memo is saved, the edit with the report.
+  // Either way nothing is left unsaved.
   void aReportIsAddedToTheFileOrSavedWithTheEdits() {
     AppFixture app(QString(), QStringLiteral("原来\r\n"));
     app.window->appendToMemo(QStringLiteral("报告一\r\n"), 2);
     QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("原来\r\n报告一\r\n"));
     auto* editor = app.find<QPlainTextEdit>("D编辑框");
     QCOMPARE(editor->toPlainText(), QStringLiteral("原来\n报告一\n"));
-    QVERIFY(editor->document()->isModified());
+    QVERIFY(!editor->document()->isModified());
     editor->moveCursor(QTextCursor::Start);
     QTest::keyClicks(editor, "typed");
+    QVERIFY(editor->document()->isModified());
     app.window->appendToMemo(QStringLiteral("报告二"), 2);
     QCOMPARE(app.readFile("备忘录.txt"), QStringLiteral("typed原来\r\n报告一\r\n报告二"));
     QCOMPARE(app.find<QLabel>("D标签_备忘录提示")->text(), QStringLiteral("保存备忘录内容到文件成功！＾_＾"));
+    QVERIFY(!editor->document()->isModified());
   }
 
   // Past the bound the memo is shown read-only, line by line, with a note;

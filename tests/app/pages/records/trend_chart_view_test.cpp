@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QtCharts/QCategoryAxis>
@@ -14,7 +15,9 @@
 #include "app/pages/records/trend_chart_view.h"
 #include "app_fixture.h"
 #include "core/records/drawn_value_counts.h"
+#include "core/records/record_file.h"
 #include "io/utf8_view.h"
+#include "support/axis_labels.h"
 
 using namespace zanpo;
 using namespace zanpo::app;
@@ -34,6 +37,16 @@ struct RecordsFixture {
     QTRY_VERIFY(page->recordModel()->rowCount() > 0);
   }
 };
+
+// The newest `count` draws of the committed history; all of them for 0.
+std::shared_ptr<const RecordLines> newestDraws(std::size_t count) {
+  QFile file(ZANPO_FIXTURES "/records_2014_2015.Kiv");
+  if (!file.open(QIODevice::ReadOnly)) qFatal("no record fixture");
+  const RecordLines all = RecordLines::fromText(recordCipher(file.readAll().toStdString()));
+  auto lines = std::make_shared<RecordLines>();
+  for (std::size_t i = count == 0 ? 0 : all.size() - count; i < all.size(); ++i) lines->push_back(all[i]);
+  return lines;
+}
 
 QStackedBarSeries* barsOf(TrendChartView* view) {
   return qobject_cast<QStackedBarSeries*>(view->chartView()->chart()->series().at(0));
@@ -159,6 +172,38 @@ class TrendChartViewTest : public QObject {
                  int(values.size()));
       }
     }
+  }
+
+  // Counts are whole numbers: a history of a few draws names its count axis
+  // 0, 1, 2..., never "0 0 0 0 1"; a long one in round whole steps.
+  void theCountAxisNamesWholeNumbers_data() {
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("one draw") << 1 << "特码号码";
+    QTest::newRow("two draws") << 2 << "特码号码";
+    QTest::newRow("three draws by wave") << 3 << "波色";
+    QTest::newRow("seven draws by parity") << 7 << "单双";
+    QTest::newRow("every draw") << 0 << "特码号码";
+  }
+  void theCountAxisNamesWholeNumbers() {
+    QFETCH(int, draws);
+    QFETCH(QString, attribute);
+    QThreadPool pool;
+    TrendChartView view(&pool, nullptr);
+    view.resize(760, 420);
+    view.show();
+    view.findChild<QComboBox*>("G组合框_统计项目")->setCurrentText(attribute);
+    view.findChild<QComboBox*>("G组合框_统计期数")->setCurrentText(QStringLiteral("全部"));
+    const auto lines = newestDraws(std::size_t(draws));
+    view.setLines(lines);
+    QTRY_COMPARE(view.omissionModel()->tally().draws, int(lines->size()));
+    QCoreApplication::processEvents();
+    const SpecialTally& tally = view.omissionModel()->tally();
+    const int highest = *std::max_element(tally.counts.begin(), tally.counts.end());
+    const QStringList labels = test::axisLabels(view.chartView(), Qt::Vertical);
+    QVERIFY2(test::areRisingWholeNumbersFromZero(labels), qPrintable(labels.join(' ')));
+    QVERIFY2(labels.last().toInt() >= highest, qPrintable(labels.join(' ')));
+    QVERIFY2(labels.size() <= 7, qPrintable(labels.join(' ')));
   }
 
   void zodiacOverTheLastHundredDrawsShowsTheCoreFigures() {
