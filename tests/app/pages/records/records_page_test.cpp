@@ -644,7 +644,6 @@ class RecordsPageTest : public QObject {
     ImportDialog* import = f.page->recordImport();
     import->findChild<QPlainTextEdit*>(QStringLiteral("G编辑框_粘贴"))
         ->setPlainText(QStringLiteral("2015018 2015-02-08 01 12 23 34 45 06 49\n2015019 2015-02-10 06 07 08 09 10 11 12\n"));
-    import->findChild<QPushButton*>(QStringLiteral("G按钮_读取粘贴"))->click();
     auto* confirm = import->findChild<QPushButton*>(QStringLiteral("G按钮_确定导入"));
     QVERIFY(QTest::qWaitFor([&] { return confirm->isEnabled(); }));
     confirm->click();
