@@ -286,9 +286,15 @@ class PickingPageTest : public QObject {
     // Once round the page; the maker's web page hands the focus on in its own time.
     QList<QWidget*> walk;
     QStringList names;
+    QWidget* makersPage = app.find("A超文本浏览框");
     for (QWidget* w = topLeft; walk.size() < 400 && (walk.isEmpty() || w != topLeft); w = QApplication::focusWidget()) {
-      walk << w;
-      names << w->objectName();
+      // Inside the maker's page the engine may move the focus between its
+      // own widgets first, more slowly on a busy machine: one stop.
+      const bool againInPage = !walk.isEmpty() && makersPage->isAncestorOf(walk.last()) && makersPage->isAncestorOf(w);
+      if (!againInPage) {
+        walk << w;
+        names << w->objectName();
+      }
       QTest::keyClick(w, Qt::Key_Tab);
       (void)QTest::qWaitFor([w] { return QApplication::focusWidget() != w; }, 3000);
     }
@@ -302,7 +308,7 @@ class PickingPageTest : public QObject {
     }
     QCOMPARE(names.mid(61, 2), (QStringList{"A按钮_复制剩余号码", "A按钮_复位"}));
     // The maker's page beside the board, then the two buttons under it.
-    QVERIFY2(app.find("A超文本浏览框")->isAncestorOf(walk[63]), qPrintable(seen));
+    QVERIFY2(makersPage->isAncestorOf(walk[63]), qPrintable(seen));
     QCOMPARE(names.mid(64, 2), (QStringList{"A按钮_回测", "A按钮_保存挑码"}));
 
     // The groups column by column, the boxes of each row by row.
