@@ -391,7 +391,10 @@ class RecordsPageTest : public QObject {
     said << f.message();
     QVERIFY(QTest::qWaitFor([&] { return f.message() == read; }));
     said << f.message();
-    QCOMPARE(said.front(), QStringLiteral("正在读取开奖记录，请稍候..."));
+    // A small file can be read before open() returns; then the result is
+    // all there is to say.
+    QVERIFY2(said.front() == QStringLiteral("正在读取开奖记录，请稍候...") || said.front() == read,
+             qPrintable(said.front()));
     for (const QString& message : said) QVERIFY2(!message.contains(QStringLiteral("导入")), qPrintable(message));
   }
 
