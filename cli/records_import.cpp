@@ -121,16 +121,31 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const QString into = QString::fromStdString(parsed->into);
   const RecordFiles files(into, into + QStringLiteral(".bak"), recordKey());
-  const RecordChange written = files.writeLines(mergedHistory(*held, plan, overwrite), latestDrawDate());
+  // Written only over the history that was planned over: another writer may
+  // have changed it since it was read.
+  bool changed = false;
+  const RecordChange written = files.writeOver(
+      [&](const RecordLines& history) -> std::optional<RecordLines> {
+        changed = history != *held;
+        if (changed) return std::nullopt;
+        return mergedHistory(history, plan, overwrite);
+      },
+      latestDrawDate());
+  if (changed) {
+    out << "not written\n";
+    err << "not written: " << shownArg(parsed->into) << " changed while it was read; run the import again\n";
+    return 1;
+  }
   if (written == RecordChange::WouldLoseDraws) {
     out << "not written\n";
     err << "not written: the backup holds draws that " << shownArg(parsed->into)
         << " lacks, and the overwritten draws would have nowhere to go\n";
     return 1;
   }
-  if (written == RecordChange::Failed) {
+  if (written != RecordChange::Made) {
     out << "not written\n";
-    err << "cannot write " << shownArg(parsed->into) << "\n";
+    err << (written == RecordChange::ReadOnly ? "read-only: " : written == RecordChange::Busy ? "busy, try again: " : "cannot write ")
+        << shownArg(parsed->into) << "\n";
     return 1;
   }
   out << "written to " << shownArg(parsed->into) << "\n";

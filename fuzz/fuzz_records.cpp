@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/draws_not_held.h"
 #include "core/records/record_file.h"
 #include "core/records/record_query.h"
 #include "core/records/record_row.h"
+#include "core/records/update_merge.h"
 #include "core/text/gb18030.h"
 
 namespace {
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> expected = plainSplit(text);
   if (!std::equal(lines.begin(), lines.end(), expected.begin(), expected.end())) std::abort();
   zanpo::firstFault(text, query);
-  zanpo::drawsNotHeld(zanpo::RecordLines::fromText(std::string(query)), lines, query);
+  zanpo::mergeFetched(zanpo::RecordLines::fromText(std::string(query)), lines, query);
   buildEveryRow(lines);
   buildEveryRow(zanpo::readRecordFile(std::string(text)));
   for (bool next : {false, true}) {

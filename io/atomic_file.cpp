@@ -36,6 +36,13 @@ bool userMayWrite(const QString& path, const struct stat& status) {
 
 }  // namespace
 
+bool isReadOnlyFile(const QString& path) {
+  const std::optional<QString> target = finalTarget(path);
+  struct stat status {};
+  if (!target || ::stat(QFile::encodeName(*target).constData(), &status) != 0) return false;
+  return S_ISREG(status.st_mode) && !userMayWrite(*target, status);
+}
+
 bool replaceFile(const QString& from, const QString& to) {
   if (renameFault() && renameFault()(to)) return false;
   std::error_code error;

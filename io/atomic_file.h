@@ -23,6 +23,11 @@ std::optional<QString> finalTarget(QString path);
 // and no temporary file is left behind.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Whether writeFileAtomically(path, …) would refuse for want of permission:
+// the file (a link's final target) is there, regular, and the user may not
+// write it. Retrying cannot help then; the user must change the file.
+bool isReadOnlyFile(const QString& path);
+
 // Writes the file `copied` followed by `added` to `path`, by the same rules:
 // `path` itself for `copied` adds to a file, `added` empty copies one. The
 // copied file is read a piece at a time, never held whole, and must be a

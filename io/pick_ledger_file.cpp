@@ -45,6 +45,8 @@ PickLedgerFile::Saved PickLedgerFile::record(LedgerEntry pick, const RecordLines
   if (!lock.locked()) return Saved::Failed;
   Loaded loaded = loadMarkedLocked(history, true);
   if (!loaded.writable) return Saved::Refused;
+  // Saving again cannot help until the player changes the file.
+  if (isReadOnlyFile(path())) return Saved::ReadOnly;
   recordPick(loaded.entries, std::move(pick));
   markFromHistory(loaded.entries, history);
   return writeFileAtomically(path(), QByteArray::fromStdString(ledgerCsv(loaded.entries))) ? Saved::Written

@@ -26,10 +26,11 @@ class PickLedgerFile {
   // missing file is an empty ledger.
   Loaded loadMarked(const RecordLines& history) const;
 
-  enum class Saved { Written, Failed, Refused };
+  enum class Saved { Written, Failed, Refused, ReadOnly };
   // Adds the pick, or puts it in place of an earlier pick for the same
   // draw, then writes the file. Refused when the file may not be written
-  // over; on Failed and Refused the file is as it was.
+  // over (rows it cannot read), ReadOnly when the system does not let it be
+  // written; on all but Written the file is as it was.
   Saved record(LedgerEntry pick, const RecordLines& history) const;
 
   QString path() const;

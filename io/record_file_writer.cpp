@@ -4,6 +4,8 @@
 
 #include "core/records/draws_not_held.h"
 #include "io/atomic_file.h"
+#include "io/file_lock.h"
+#include "io/file_stamp.h"
 #include "io/read_file.h"
 
 namespace zanpo {
@@ -11,7 +13,21 @@ namespace {
 
 RecordLines linesOf(const QByteArray& bytes, std::string_view key) { return readRecordFile(bytes.toStdString(), key); }
 
+// Far longer than any change of a real history takes; a writer that holds
+// the history longer is taken for stuck.
+constexpr int kLockWaitMs = 60000;
+// A writer that ignores the lock and keeps changing the file wins in the
+// end: the change is given up rather than planned for ever.
+constexpr int kPlanAttempts = 3;
+
 }  // namespace
+
+QByteArray recordFileBytes(const RecordLines& lines, std::string_view key) {
+  std::string text;
+  for (std::string_view line : lines) text.append(line).append("\r\n");
+  const std::string enciphered = recordCipher(std::move(text), key);
+  return QByteArray(enciphered.data(), qsizetype(enciphered.size()));
+}
 
 RecordFiles::RecordFiles(QString path, QString backupPath, std::string key)
     : path_(std::move(path)), backupPath_(std::move(backupPath)), key_(std::move(key)) {}
@@ -24,9 +40,9 @@ RecordFiles::RecordFiles(QString path, QString backupPath, std::string key)
 // A change never writes the bytes that are there already, so the two cannot
 // be told apart wrongly.
 void RecordFiles::settle() const {
-  const FileRead pending = readFile(pendingPath(), kMaxRecordFileBytes);
+  const FileRead pending = readFile(pendingPath(), maxBytes_);
   if (pending.outcome != FileRead::Outcome::Read) return;
-  const FileRead current = readFile(path_, kMaxRecordFileBytes);
+  const FileRead current = readFile(path_, maxBytes_);
   // Without a record file to judge by, the copy stays where it is.
   if (current.outcome != FileRead::Outcome::Read) return;
   const bool begun = current.bytes != pending.bytes;
@@ -37,7 +53,7 @@ void RecordFiles::settle() const {
 BackupFate RecordFiles::fateOf(const std::optional<QByteArray>& current, const QByteArray& next,
                                std::string_view latest) const {
   if (!current) return BackupFate::Kept;
-  const FileRead backup = readFile(backupPath_, kMaxRecordFileBytes);
+  const FileRead backup = readFile(backupPath_, maxBytes_);
   if (backup.outcome == FileRead::Outcome::Missing) return BackupFate::Refreshed;
   const RecordLines was = linesOf(*current, key_);
   const RecordLines will = linesOf(next, key_);
@@ -74,19 +90,38 @@ bool RecordFiles::change(const std::optional<QByteArray>& current, const QByteAr
   return true;
 }
 
-RecordChange RecordFiles::writeLines(const RecordLines& lines, std::string_view latestDate) const {
-  settle();
-  const FileRead read = readFile(path_, kMaxRecordFileBytes);
-  if (read.unreadable()) return RecordChange::Failed;
-  const std::optional<QByteArray> current =
-      read.outcome == FileRead::Outcome::Read ? std::optional(read.bytes) : std::nullopt;
-  std::string text;
-  for (std::string_view line : lines) text.append(line).append("\r\n");
-  const std::string enciphered = recordCipher(std::move(text), key_);
-  const QByteArray next(enciphered.data(), qsizetype(enciphered.size()));
-  const BackupFate fate = fateOf(current, next, latestDate);
-  if (fate == BackupFate::Neither) return RecordChange::WouldLoseDraws;
-  return change(current, next, fate) ? RecordChange::Made : RecordChange::Failed;
+RecordChange RecordFiles::run(const ChangePlan& plan) const {
+  const FileLockHolder lock(FileLock::besideFile(path_), QDeadlineTimer(kLockWaitMs));
+  if (!lock.locked()) return RecordChange::Busy;
+  for (int attempt = 0; attempt < kPlanAttempts; ++attempt) {
+    settle();
+    const FileStamp stamp = stampOf(path_);
+    const FileRead read = readFile(path_, maxBytes_);
+    const std::optional<QByteArray> current =
+        read.outcome == FileRead::Outcome::Read ? std::optional(read.bytes) : std::nullopt;
+    const PlannedChange planned = plan(read);
+    if (!planned.next) return RecordChange::Failed;
+    if (current == planned.next) return RecordChange::Made;
+    if (planned.fate == BackupFate::Neither) return RecordChange::WouldLoseDraws;
+    const bool backupWritten = current && planned.fate == BackupFate::Refreshed;
+    if (isReadOnlyFile(path_) || (backupWritten && isReadOnlyFile(backupPath_))) return RecordChange::ReadOnly;
+    if (stampOf(path_) != stamp) continue;
+    return change(current, *planned.next, planned.fate) ? RecordChange::Made : RecordChange::Failed;
+  }
+  return RecordChange::Busy;
+}
+
+RecordChange RecordFiles::writeOver(const LinesPlan& plan, std::string_view latestDate) const {
+  return run([&](const FileRead& read) -> PlannedChange {
+    if (read.unreadable()) return {};
+    const std::optional<RecordLines> lines = plan(linesOf(read.bytes, key_));
+    if (!lines) return {};
+    QByteArray next = recordFileBytes(*lines, key_);
+    const std::optional<QByteArray> current =
+        read.outcome == FileRead::Outcome::Read ? std::optional(read.bytes) : std::nullopt;
+    const BackupFate fate = fateOf(current, next, latestDate);
+    return {std::move(next), fate};
+  });
 }
 
 }  // namespace zanpo

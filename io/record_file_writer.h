@@ -9,17 +9,22 @@
 // it is not made. So no sequence of changes loses a draw.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/records/record_file.h"
+#include "io/read_file.h"
 
 namespace zanpo {
 
 // Far above any real history (a few hundred KiB); a longer record file is
 // unreadable, and so never copied to the backup.
 inline constexpr qint64 kMaxRecordFileBytes = 64 * 1024 * 1024;
+
+// The lines, each ended by CR LF, enciphered with `key`: a record file.
+QByteArray recordFileBytes(const RecordLines& lines, std::string_view key);
 
 // What a change does with the backup.
 enum class BackupFate {
@@ -28,7 +33,24 @@ enum class BackupFate {
   Neither,    // each way a draw would be lost: the change is not made
 };
 
-enum class RecordChange { Made, Failed, WouldLoseDraws };
+enum class RecordChange {
+  Made,            // written, or the file held the bytes already
+  Failed,          // a write failed, or the plan declined; the files are as they were
+  WouldLoseDraws,  // BackupFate::Neither; nothing written
+  ReadOnly,        // the record file or its backup may not be written
+  Busy,            // another writer held the history the whole while
+};
+
+// What a change makes of the record file as it stands: the bytes to put in
+// its place, with what becomes of the backup; no bytes when the plan
+// declines (it keeps its reasons).
+struct PlannedChange {
+  std::optional<QByteArray> next;
+  BackupFate fate = BackupFate::Kept;
+};
+using ChangePlan = std::function<PlannedChange(const FileRead& current)>;
+// The history's lines to write in place of those held; nothing to decline.
+using LinesPlan = std::function<std::optional<RecordLines>(const RecordLines& history)>;
 
 class RecordFiles {
  public:
@@ -56,14 +78,26 @@ class RecordFiles {
   // stays, and the next settle completes the change.
   bool change(const std::optional<QByteArray>& current, const QByteArray& next, BackupFate fate) const;
 
-  // The lines, each ended by CR LF, enciphered, in place of the record file,
-  // after settle and fateOf. Failed also when the record file is unreadable.
-  RecordChange writeLines(const RecordLines& lines, std::string_view latestDate) const;
+  // Every change of the history, one at a time: in this program and in any
+  // other copy sharing the files, under the history's lock; the plan is made
+  // over the record file as it stands (after settle), and its bytes go only
+  // over the file it was made over. A writer that takes no lock and changes
+  // the file meanwhile makes it read and planned again.
+  RecordChange run(const ChangePlan& plan) const;
+
+  // The plan's lines, each ended by CR LF, enciphered, in place of the
+  // record file, the backup as fateOf says. Failed when the record file is
+  // unreadable or the plan declines.
+  RecordChange writeOver(const LinesPlan& plan, std::string_view latestDate) const;
+
+  // Tests put a small cap here instead of kMaxRecordFileBytes.
+  void setMaxBytes(qint64 maxBytes) { maxBytes_ = maxBytes; }
 
  private:
   QString path_;
   QString backupPath_;
   std::string key_;
+  qint64 maxBytes_ = kMaxRecordFileBytes;
 };
 
 }  // namespace zanpo

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "core/records/draws_not_held.h"
 #include "io/atomic_file.h"
 #include "io/http.h"
 
@@ -73,7 +74,10 @@ void RecordStore::update() {
   Fetch* fetch = http_.fetch(resourceUrl(server_, QString::fromUtf8(kResourcePath)), maxRecordBytes_);
   connect(fetch, &Fetch::finished, this, [this](bool ok, const QByteArray& answer) {
     emit checking();
-    emit updated(store(ok, answer));
+    writes_.start([this, ok, answer] {
+      const UpdateOutcome ended = store(ok, answer);
+      QMetaObject::invokeMethod(this, [this, ended] { emit updated(ended); }, Qt::QueuedConnection);
+    });
   });
 }
 
@@ -84,8 +88,7 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
   if (!fetched || textLength == 0 || textLength == kRefusedLength) return outcome(Result::Refused);
   // An error page, a foreign file or good lines followed by anything else
   // would otherwise replace good records; so would a draw from the future,
-  // which would then stand as the newest for good. The deciphered copy
-  // becomes the lines compared, not copied once more.
+  // which would then stand as the newest for good.
   const std::string latest = latestDrawDate();
   std::string deciphered = recordCipher(std::string(view(answer)), key_);
   UpdateOutcome checked;
@@ -94,44 +97,62 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
     checked.result = Result::NotAHistory;
     return checked;
   }
+  const RecordLines answerLines = RecordLines::fromText(std::move(deciphered));
 
-  // What the answer replaces, read by the same rules as for the grid.
-  files_.settle();
-  const FileRead current = readFile(path(), maxRecordBytes_);
-  if (current.unreadable()) {
-    checked.result = Result::LocalUnreadable;
-    checked.problem = current.problem;
-    return checked;
-  }
-  const RecordLines local = readRecordFile(current.bytes.toStdString(), key_);
-  const bool noHistory =
-      !current.bytes.isEmpty() && std::none_of(local.begin(), local.end(), [&](std::string_view line) {
-        return isKeptDraw(line, latest);
-      });
-  if (!noHistory) {
-    checked.notHeld = drawsNotHeld(local, RecordLines::fromText(std::move(deciphered)), latest);
-    if (!checked.notHeld.empty()) {
-      checked.result = Result::LosesDraws;
-      return checked;
+  // Planned over the record file as it stands when the history is this
+  // update's alone, read by the same rules as for the grid.
+  UpdateOutcome planned;
+  const RecordChange change = files_.run([&](const FileRead& current) -> PlannedChange {
+    planned = outcome(Result::Replaced);
+    if (current.unreadable()) {
+      planned.result = Result::LocalUnreadable;
+      planned.problem = current.problem;
+      return {};
     }
+    const RecordLines local = readRecordFile(current.bytes.toStdString(), key_);
+    const bool noHistory =
+        !current.bytes.isEmpty() && std::none_of(local.begin(), local.end(), [&](std::string_view line) {
+          return isKeptDraw(line, latest);
+        });
+    QByteArray next = answer;
+    if (!noHistory) {
+      UpdateMerge merge = mergeFetched(local, answerLines, latest);
+      if (!merge.isFetched()) next = recordFileBytes(merge.lines, key_);
+      planned.added = merge.added;
+      planned.keptLocal = merge.keptLocal;
+      planned.retold = std::move(merge.retold);
+    }
+    const std::optional<QByteArray> before =
+        current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
+    const BackupFate fate = files_.fateOf(before, next, latest);
+    if (noHistory) {
+      // Kept where 恢复 finds it when the backup may give way; else beside
+      // it, so that an update may still repair the history.
+      const bool besideIt = fate != BackupFate::Refreshed;
+      if (besideIt && !writeFileAtomically(damagedPath(), current.bytes)) {
+        planned.result = Result::WriteFailed;
+        return {};
+      }
+      planned.setAsideAs = fixed(besideIt ? kDamagedName : kBackupName);
+    }
+    return {std::move(next), fate};
+  });
+  switch (change) {
+    case RecordChange::Made: return planned;
+    case RecordChange::ReadOnly: return outcome(Result::ReadOnly);
+    case RecordChange::Busy: return outcome(Result::Busy);
+    case RecordChange::Failed:
+    case RecordChange::WouldLoseDraws: break;
   }
-
-  const std::optional<QByteArray> before =
-      current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
-  const BackupFate fate = files_.fateOf(before, answer, latest);
-  if (noHistory) {
-    // Kept where 恢复 finds it when the backup may give way; else beside it,
-    // so that an update may still repair the history.
-    const bool besideIt = fate != BackupFate::Refreshed;
-    if (besideIt && !writeFileAtomically(damagedPath(), current.bytes)) return outcome(Result::WriteFailed);
-    checked.setAsideAs = fixed(besideIt ? kDamagedName : kBackupName);
-  }
-  checked.result = files_.change(before, answer, fate) ? Result::Replaced : Result::WriteFailed;
-  if (checked.result == Result::WriteFailed) checked.setAsideAs.clear();
-  return checked;
+  return planned.result == Result::Replaced ? outcome(Result::WriteFailed) : planned;
 }
 
-RecordChange RecordStore::write(const RecordLines& lines) const { return files_.writeLines(lines, latestDrawDate()); }
+RecordChange RecordStore::change(const LinesPlan& plan) const { return files_.writeOver(plan, latestDrawDate()); }
+
+RecordChange RecordStore::takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken) const {
+  return files_.writeOver([&](const RecordLines& history) { return withFetchedVersions(history, chosen, taken); },
+                          latestDrawDate());
+}
 
 HistoryFileSide RecordStore::sideOf(const QString& path) const {
   const FileRead file = readFile(path, maxRecordBytes_);
@@ -148,19 +169,35 @@ RecordStore::RestoreSides RecordStore::restoreSides() const {
 }
 
 RecordStore::Restore RecordStore::restore() const {
-  files_.settle();
-  const FileRead backup = readFile(backupPath(), maxRecordBytes_);
-  if (backup.outcome == FileRead::Outcome::Missing) return {RestoreResult::NoBackup};
-  if (backup.unreadable()) return {RestoreResult::Unreadable, backup.problem};
-  // The history 恢复 steps away from becomes the backup; it must be read
-  // whole for that, or it would be lost.
-  const FileRead current = readFile(path(), maxRecordBytes_);
-  if (current.unreadable()) return {RestoreResult::CurrentUnreadable, current.problem};
-  // With no record file there is nothing to keep: the backup stays too.
-  const std::optional<QByteArray> before =
-      current.outcome == FileRead::Outcome::Read ? std::optional(current.bytes) : std::nullopt;
-  if (!files_.change(before, backup.bytes, BackupFate::Refreshed)) return {RestoreResult::Failed};
-  return {RestoreResult::Restored};
+  Restore planned{RestoreResult::Failed};
+  const RecordChange change = files_.run([&](const FileRead& current) -> PlannedChange {
+    const FileRead backup = readFile(backupPath(), maxRecordBytes_);
+    if (backup.outcome == FileRead::Outcome::Missing) {
+      planned = {RestoreResult::NoBackup};
+      return {};
+    }
+    if (backup.unreadable()) {
+      planned = {RestoreResult::Unreadable, backup.problem};
+      return {};
+    }
+    // The history 恢复 steps away from becomes the backup; it must be read
+    // whole for that, or it would be lost.
+    if (current.unreadable()) {
+      planned = {RestoreResult::CurrentUnreadable, current.problem};
+      return {};
+    }
+    planned = {RestoreResult::Restored};
+    // With no record file there is nothing to keep: the backup stays too.
+    return {backup.bytes, BackupFate::Refreshed};
+  });
+  switch (change) {
+    case RecordChange::Made: return planned;
+    case RecordChange::ReadOnly: return {RestoreResult::ReadOnly};
+    case RecordChange::Busy: return {RestoreResult::Busy};
+    case RecordChange::Failed:
+    case RecordChange::WouldLoseDraws: break;
+  }
+  return planned.result == RestoreResult::Restored ? Restore{RestoreResult::Failed} : planned;
 }
 
 }  // namespace zanpo

@@ -4,11 +4,12 @@
 // which trades the two (see record_file_writer.h for the backup's rule).
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <functional>
 
-#include "core/records/draws_not_held.h"
 #include "core/records/history_extent.h"
 #include "core/records/record_file.h"
+#include "core/records/update_merge.h"
 #include "io/online.h"
 #include "io/program_dir.h"
 #include "io/read_file.h"
@@ -39,15 +40,23 @@ inline constexpr const char* kUnreadable = "开奖记录文件无法读取：%1�
 inline constexpr const char* kNotARegularFile = "不是普通文件";
 inline constexpr const char* kTooLarge = "文件过大";
 inline constexpr const char* kReadFailed = "读取出错";
-// An answer that is no history, or would lose draws of this machine's.
+// An answer that is no history.
 inline constexpr const char* kNotARecordLine = "服务器的开奖记录第 %1 行不是开奖记录，未更新！@_@";
 inline constexpr const char* kDatedAhead = "服务器的开奖记录第 %1 行的开奖日期 %2 晚于明天，未更新！@_@";
-// kServerHistory, then kLacksDraws and kDiffers as they apply, joined by
-// "，另", then kNotUpdated.
-inline constexpr const char* kServerHistory = "服务器的开奖记录";
-inline constexpr const char* kLacksDraws = "缺少本机已有的 %1 期（如第 %2 期）";
-inline constexpr const char* kDiffers = "有 %1 期与本机的号码不同（如第 %2 期）";
-inline constexpr const char* kNotUpdated = "，未更新！@_@";
+// Said after the update's own message when this machine holds draws the
+// server lacks (the player's imports, or an answer cut at the front).
+inline constexpr const char* kKeptLocal = " 本机另有 %1 期是服务器没有的，已保留。";
+// Draws the server tells otherwise: %1 how many, %2 one line each
+// (kRetoldLine). The player chooses; 是 takes the server's.
+inline constexpr const char* kRetoldQuestion =
+    "服务器有 %1 期与本机的号码不同，现保留本机的号码：\n\n%2\n\n是否改用服务器的号码？"
+    "（本机的号码留在备份里，可用“恢复”找回。）";
+inline constexpr const char* kRetoldLine = "第%1期　本机：%2　服务器：%3";
+inline constexpr const char* kRetoldTaken = "已改用服务器的号码 %1 期！^_^";
+// Writing cannot help until the player changes the file; or another copy
+// of the program kept writing the whole while.
+inline constexpr const char* kReadOnly = "开奖记录文件或其备份是只读的，无法写入！@_@ 请先去掉只读属性。";
+inline constexpr const char* kBusy = "开奖记录正被另一个程序写入，请稍后再试！@_@";
 // Said after the update's own message when the file it replaced was no
 // history; %1 is the name the file is kept under.
 inline constexpr const char* kSetAside = " 原来的文件无法解读，已保留为“%1”。";
@@ -85,15 +94,21 @@ struct UpdateOutcome {
     Offline,           // kOffline; files unchanged
     Refused,           // kFetchFailed: no answer, empty, 1308 bytes or over the cap; files unchanged
     NotAHistory,       // `fault` says what is wrong with the answer; files unchanged
-    LosesDraws,        // the answer lacks or changes local draws (`notHeld`); files unchanged
     LocalUnreadable,   // the record file cannot be read (`problem`); files unchanged
     WriteFailed,       // kWriteFailed; files unchanged
-    Replaced,          // the record file holds the answer; the page reloads and says
-                       // kUpdated or kLatest after comparing the last draw
+    ReadOnly,          // kReadOnly; files unchanged
+    Busy,              // kBusy; files unchanged
+    Replaced,          // the record file holds the answer merged into the history
+                       // (update_merge.h); the page reloads and says kUpdated or
+                       // kLatest after comparing the last draw
   };
   Result result = Result::Refused;
   HistoryFault fault;
-  DrawsNotHeld notHeld;
+  // Replaced: the merge's counts, and the draws kept in this machine's
+  // version, for the player to choose.
+  std::size_t added = 0;
+  std::size_t keptLocal = 0;
+  std::vector<DrawRetold> retold;
   FileRead::Problem problem = FileRead::Problem::None;
   // Replaced: the name the replaced file is kept under when it was no
   // history (the backup, or kDamagedName when a backup was there); else empty.
@@ -120,6 +135,8 @@ class RecordStore : public QObject {
     Unreadable,         // the backup cannot be read (`problem`); files unchanged
     CurrentUnreadable,  // the record file cannot be read (`problem`); files unchanged
     Failed,             // kRestoreFailed: a file may not be written; files unchanged
+    ReadOnly,           // kReadOnly; files unchanged
+    Busy,               // kBusy; files unchanged
     Restored,           // the two have traded places (with no record file, the
                         // backup's copy is the record file); the page says
                         // kRestoring while it reloads, then kRestored
@@ -141,20 +158,25 @@ class RecordStore : public QObject {
   // file up to the cap is read: a FIFO, a directory or a larger file is
   // unreadable, at once.
   RecordRead read() const;
-  // Replaces the record file with the lines, enciphered, by the backup's
-  // rule (record_file_writer.h); nothing is written unless Made.
-  RecordChange write(const RecordLines& lines) const;
+  // Replaces the record file with the plan's lines, enciphered, by the
+  // backup's rule; the plan is made over the history as it stands, one
+  // change at a time (RecordFiles::run). Nothing is written unless Made.
+  RecordChange change(const LinesPlan& plan) const;
+  // The server's version in place of each of these draws that the history
+  // still holds as the player was shown it; `taken` counts them.
+  RecordChange takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken) const;
 
   // Fetches the record file from the server. `checking` fires when the answer
-  // has arrived, `updated` once at the end (at once when offline). The backup
-  // follows the rule of every change; an answer that is the file as it
-  // stands changes nothing. The file is replaced only by an answer
-  // whose every line is a record line dated no later than tomorrow and which
-  // holds every draw of the current file with the same numbers, so that no
-  // update loses a draw. A current file that cannot be read is never
-  // replaced; one that reads as no history at all does not stand in the
-  // way: it is kept as the backup, or under kDamagedName when the backup
-  // holds draws that the answer lacks.
+  // has arrived, `updated` once at the end (at once when offline); the file
+  // is written off the window's thread, as one change of the history
+  // (RecordFiles::run). The backup follows the rule of every change; an
+  // answer that is the file as it stands changes nothing. Only an answer
+  // whose every line is a record line dated no later than tomorrow is taken,
+  // and it is merged into the history (update_merge.h), so that no update
+  // loses a draw. A current file that cannot be read is never replaced; one
+  // that reads as no history at all does not stand in the way: it is kept
+  // as the backup, or under kDamagedName when the backup holds draws that
+  // the answer lacks.
   void update();
   // The backup and the record file as 恢复 would trade them.
   struct RestoreSides {
@@ -167,7 +189,10 @@ class RecordStore : public QObject {
   // pointing at the file written); a second restore undoes the first.
   Restore restore() const;
   // Tests put a small cap here instead of sending 64 MiB.
-  void setMaxRecordBytes(qint64 maxBytes) { maxRecordBytes_ = maxBytes; }
+  void setMaxRecordBytes(qint64 maxBytes) {
+    maxRecordBytes_ = maxBytes;
+    files_.setMaxBytes(maxBytes);
+  }
 
  signals:
   void checking();
@@ -184,6 +209,8 @@ class RecordStore : public QObject {
   Http& http_;
   std::function<bool()> isOnline_;
   qint64 maxRecordBytes_ = kMaxRecordBytes;
+  // Last: its destruction waits for a write under way.
+  QThreadPool writes_;
 };
 
 }  // namespace zanpo

@@ -71,6 +71,16 @@ TEST_F(PickLedgerFileTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(file(), before);
 }
 
+// Saving again cannot help with a file the system will not let be written:
+// the answer says it is read-only, and the file stays as it was.
+TEST_F(PickLedgerFileTest, AReadOnlyLedgerIsNamedSo) {
+  ASSERT_EQ(ledger.record({"2026141", "20261217", maskOf({1})}, kBefore), PickLedgerFile::Saved::Written);
+  const std::string before = file();
+  QFile::setPermissions(ledger.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_EQ(ledger.record({"2026142", "20261219", maskOf({2})}, kBefore), PickLedgerFile::Saved::ReadOnly);
+  EXPECT_EQ(file(), before);
+}
+
 // Two program directories whose ledgers are one file through a symbolic
 // link: picks saved from both at the same moment are all kept.
 TEST_F(PickLedgerFileTest, PicksSavedAtOnceThroughALinkedFileAreAllKept) {

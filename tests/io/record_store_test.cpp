@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <set>
 
 #include "core/text/gb18030.h"
+#include "io/file_lock.h"
 #include "io/http.h"
 #include "io/record_store.h"
 #include "tests/io/support/failing_renames.h"
@@ -28,6 +31,11 @@ using Result = UpdateOutcome::Result;
 using Restore = RecordStore::RestoreResult;
 using test::Response;
 using Bytes = std::optional<QByteArray>;  // nothing: no such file
+
+// The history replaced by `lines`, whatever it holds.
+RecordChange writeAll(const RecordStore& records, const RecordLines& lines) {
+  return records.change([&](const RecordLines&) { return std::optional(lines); });
+}
 
 // Each newer history holds the draws of the older ones.
 const QByteArray kOld = test::recordAnswer(400, "2015017");
@@ -164,7 +172,6 @@ TEST_F(RecordStoreTest, UpdateOutcomesAndFiles) {
       {"file for another key", true, Response::ok(foreign), kOld, {}, Result::NotAHistory, kOld, {}},
       {"good line then an HTML page", true, Response::ok(thenHtml), kOld, kBackup, Result::NotAHistory, kOld, kBackup},
       {"good line then zero bytes", true, Response::ok(thenZeros), kOld, {}, Result::NotAHistory, kOld, {}},
-      {"history ending before the current file", true, Response::ok(kOld), kNew, {}, Result::LosesDraws, kNew, {}},
       {"same newest draw is stored", true, Response::ok(sameNewest), kNew, {}, Result::Replaced, sameNewest, kNew},
   };
   for (const Case& c : cases) {
@@ -290,7 +297,7 @@ TEST_F(RecordStoreTest, NoSequenceOfUpdatesImportsAndRestoresLosesADraw) {
       if (s.action == Update)
         EXPECT_EQ(int(update(records, Response::ok(s.to))), s.result);
       else if (s.action == Import)
-        EXPECT_EQ(int(records.write(readRecordFile(s.to.toStdString()))), s.result);
+        EXPECT_EQ(int(writeAll(records, readRecordFile(s.to.toStdString()))), s.result);
       else
         EXPECT_EQ(int(records.restore().result), s.result);
       expectFiles(s.currentAfter, s.backupAfter);
@@ -322,7 +329,7 @@ TEST_F(RecordStoreTest, AChangeCutShortAnywhereLosesNoHistory) {
       {"恢复", [](RecordStore& records) { EXPECT_EQ(records.restore().result, Restore::Restored); }, backedUp,
        {current, backedUp}},
       {"import", [&](RecordStore& records) {
-         EXPECT_EQ(records.write(readRecordFile(imported.toStdString())), RecordChange::Made);
+         EXPECT_EQ(writeAll(records, readRecordFile(imported.toStdString())), RecordChange::Made);
        }, imported, {current}},
   };
   for (const Case& c : cases) {
@@ -431,47 +438,130 @@ TEST_F(RecordStoreTest, EveryReadOfTheFilesKeepsToRegularFilesUpToTheCap) {
   EXPECT_EQ(records.read().lines, readRecordFile(kOld.toStdString()));
 }
 
-// Local file 2,000 draws, backup 500: an answer cut at the front, or one
-// that tells a draw otherwise, changes nothing and says what it lacks.
-TEST_F(RecordStoreTest, AnUpdateNeverLosesADraw) {
+// Local file 2,000 draws, backup 500: an answer cut at the front adds
+// nothing and keeps every draw; one that tells a draw otherwise keeps this
+// machine's version and names it, until the player takes the server's.
+TEST_F(RecordStoreTest, AnUpdateKeepsEveryLocalDraw) {
   const QByteArray local = history(2000);
   const QByteArray backup = history(500);
-  const std::string changedLine = "2010005 20100105 01 12 23 34 45 07 49 羊 火\r\n";
   struct Case {
     const char* name;
     QByteArray answer;
-    std::size_t missing, differing;
-    std::string firstMissing, firstDiffering;
+    std::size_t added, keptLocal;
   };
   const Case cases[] = {
-      {"only the last draw", newestOf(local, 1), 1999, 0, "2010001", ""},
-      {"the 3 newest draws", newestOf(local, 3), 1997, 0, "2010001", ""},
-      {"a draw with another Number", QByteArray::fromStdString(recordCipher(
-                                          *utf8ToGb18030(changedLine) + recordCipher(history(2001).toStdString()))),
-       0, 1, "", "2010005"},
+      {"only the last draw", newestOf(local, 1), 0, 1999},
+      {"the 3 newest draws", newestOf(local, 3), 0, 1997},
+      {"the oldest 1,000", history(1000), 0, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     place(local, backup);
     RecordStore records = store();
     const UpdateOutcome outcome = updateTo(records, Response::ok(c.answer));
-    EXPECT_EQ(outcome.result, Result::LosesDraws);
-    ASSERT_EQ(outcome.notHeld.missing.size(), c.missing);
-    ASSERT_EQ(outcome.notHeld.differing.size(), c.differing);
-    if (c.missing > 0) {
-      EXPECT_EQ(outcome.notHeld.missing.front(), c.firstMissing);
-    }
-    if (c.differing > 0) {
-      EXPECT_EQ(outcome.notHeld.differing.front(), c.firstDiffering);
-    }
+    EXPECT_EQ(outcome.result, Result::Replaced);
+    EXPECT_EQ(outcome.added, c.added);
+    EXPECT_EQ(outcome.keptLocal, c.keptLocal);
+    EXPECT_TRUE(outcome.retold.empty());
     expectFiles(local, backup);
   }
-  // The same history with a draw more is stored; the file before it is the
-  // backup now, which held no draw of its own.
+
+  const QByteArray retold = drawsAt(positions(0, 2001), 4, 47);
   place(local, backup);
   RecordStore records = store();
-  EXPECT_EQ(update(records, Response::ok(history(2001))), Result::Replaced);
+  const UpdateOutcome outcome = updateTo(records, Response::ok(retold));
+  EXPECT_EQ(outcome.result, Result::Replaced);
+  EXPECT_EQ(outcome.added, 1u);
+  ASSERT_EQ(outcome.retold.size(), 1u);
+  EXPECT_EQ(outcome.retold[0].id, "2010005");
   expectFiles(history(2001), local);
+  std::size_t taken = 0;
+  EXPECT_EQ(records.takeFetched(outcome.retold, taken), RecordChange::Made);
+  EXPECT_EQ(taken, 1u);
+  expectFiles(retold, history(2001));
+}
+
+// The reproduction: two writes of the history at once, an update whose
+// answer is held back by the server and an import confirmed meanwhile, in
+// either order; each writes over what the other wrote, and both say so
+// truthfully.
+TEST_F(RecordStoreTest, TwoWritesAtOnceKeepBothWritesDraws) {
+  const QByteArray local = history(300);
+  const QByteArray served = history(350);
+  const RecordLines importedDraws = readRecordFile(drawsAt(positions(0, 300, {1000, 1001})).toStdString());
+  const auto importPlan = [&](const RecordLines& history) -> std::optional<RecordLines> {
+    // The player's two draws, added to whatever the history holds now.
+    RecordLines lines = history;
+    for (std::size_t i = 300; i < importedDraws.size(); ++i) lines.push_back(importedDraws[i]);
+    return lines;
+  };
+  const QByteArray both = drawsAt(positions(0, 350, {1000, 1001}));
+
+  // The import lands while the update's answer is on its way.
+  place(local, {});
+  RecordStore records = store();
+  server.serve(QString::fromUtf8(RecordStore::kResourcePath), Response::trickled(served, 0));
+  QSignalSpy updated(&records, &RecordStore::updated);
+  records.update();
+  EXPECT_EQ(records.change(importPlan), RecordChange::Made);
+  EXPECT_EQ(test::waitFor(updated).value(0).value<UpdateOutcome>().result, Result::Replaced);
+  EXPECT_EQ(test::readBytes(currentPath()), both);
+
+  // The update holds the history when the import comes: the import waits,
+  // then adds to what the update wrote.
+  place(local, {});
+  QSignalSpy updatedAgain(&records, &RecordStore::updated);
+  std::optional<RecordChange> importDone;
+  {
+    FileLock held(FileLock::besideFile(currentPath()));
+    ASSERT_EQ(held.tryLock(), FileLock::Attempt::Taken);
+    server.serve(QString::fromUtf8(RecordStore::kResourcePath), Response::ok(served));
+    records.update();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QString::fromUtf8(RecordStore::kResourcePath)), 2, 5000);
+    QThreadPool::globalInstance()->start([&] { importDone = records.change(importPlan); });
+    QTest::qWait(200);
+    EXPECT_TRUE(updatedAgain.isEmpty());
+    EXPECT_FALSE(importDone);
+  }
+  EXPECT_EQ(test::waitFor(updatedAgain).value(0).value<UpdateOutcome>().result, Result::Replaced);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(importDone, RecordChange::Made);
+  EXPECT_EQ(test::readBytes(currentPath()), both);
+}
+
+// A writer that takes no lock changes the file after the plan was made: the
+// plan is made again over what it wrote, and nothing of it is lost.
+TEST_F(RecordStoreTest, AFileChangedAfterThePlanIsPlannedAgain) {
+  place(history(5), {});
+  RecordStore records = store();
+  int plans = 0;
+  const RecordChange change = records.change([&](const RecordLines& history) -> std::optional<RecordLines> {
+    if (++plans == 1) test::writeBytes(currentPath(), drawsAt(positions(0, 6)));
+    RecordLines lines = history;
+    lines.push_back(readRecordFile(drawsAt({500}).toStdString())[0]);
+    return lines;
+  });
+  EXPECT_EQ(change, RecordChange::Made);
+  EXPECT_EQ(plans, 2);
+  EXPECT_EQ(test::readBytes(currentPath()), drawsAt(positions(0, 6, {500})));
+}
+
+// Retrying cannot help with a file the system will not let be written; every
+// write says so instead.
+TEST_F(RecordStoreTest, AReadOnlyHistoryIsNamedSo) {
+  for (const bool backupOnly : {false, true}) {
+    SCOPED_TRACE(backupOnly ? "read-only backup" : "read-only record file");
+    place(history(5), history(4));
+    const QString readOnly = backupOnly ? backupPath() : currentPath();
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    RecordStore records = store();
+    EXPECT_EQ(writeAll(records, readRecordFile(history(6).toStdString())), RecordChange::ReadOnly);
+    EXPECT_EQ(update(records, Response::ok(history(7))), Result::ReadOnly);
+    EXPECT_EQ(records.restore().result, Restore::ReadOnly);
+    EXPECT_EQ(test::readBytes(currentPath()), history(5));
+    EXPECT_EQ(test::readBytes(backupPath()), history(4));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
+  }
 }
 
 // A record file that reads as no history at all (random bytes, a wrong key)
@@ -542,7 +632,7 @@ TEST_F(RecordStoreTest, ADrawDatedAfterTomorrowIsNoHistory) {
 TEST_F(RecordStoreTest, RestoreKeepsTheRulesOfEveryWrite) {
   place(kNew, kOld);
   QFile::setPermissions(currentPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  EXPECT_EQ(store().restore().result, Restore::Failed);
+  EXPECT_EQ(store().restore().result, Restore::ReadOnly);
   EXPECT_EQ((QFileInfo(currentPath()).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)).toInt(), 0);
   expectFiles(kNew, kOld);
   QFile::setPermissions(currentPath(), QFile::ReadOwner | QFile::WriteOwner);
@@ -571,13 +661,15 @@ TEST_F(RecordStoreTest, WrittenLinesAreEncipheredAndTheFileBeforeIsTheBackup) {
   place(enciphered(kOld), {});
   {
     test::FailingRenames killed([&](const QString& target) { return target == currentPath(); });
-    EXPECT_EQ(store(true, passPhrase).write(merged), RecordChange::Failed);
+    RecordStore records = store(true, passPhrase);
+    EXPECT_EQ(writeAll(records, merged), RecordChange::Failed);
     expectFiles(enciphered(kOld), {});
   }
-  EXPECT_EQ(store(true, passPhrase).write(merged), RecordChange::Made);
-  EXPECT_EQ(store(true, passPhrase).read().lines, merged);
+  RecordStore records = store(true, passPhrase);
+  EXPECT_EQ(writeAll(records, merged), RecordChange::Made);
+  EXPECT_EQ(records.read().lines, merged);
   expectFiles(enciphered(kNew), enciphered(kOld));
-  EXPECT_EQ(store(true, passPhrase).write(more), RecordChange::Made);
+  EXPECT_EQ(writeAll(records, more), RecordChange::Made);
   expectFiles(enciphered(kNewer), enciphered(kNew));
 }
 

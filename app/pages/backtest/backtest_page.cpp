@@ -71,6 +71,8 @@ QString savedMessage(PickLedgerFile::Saved saved, const LedgerEntry& pick, int b
     case PickLedgerFile::Saved::Written: break;
     case PickLedgerFile::Saved::Failed: return QStringLiteral("保存挑码记录失败！@_@ 请重新保存！");
     case PickLedgerFile::Saved::Refused: return kRefused;
+    case PickLedgerFile::Saved::ReadOnly:
+      return QStringLiteral("保存挑码记录失败！@_@ 挑码记录.csv是只读文件，请先去掉它的只读属性。");
   }
   QString text = QStringLiteral("已保存第%1期（预计%2开奖）的挑码：%3码！^_^")
                      .arg(toQString(pick.yearIssue), toQString(pick.drawDate))

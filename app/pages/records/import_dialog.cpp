@@ -15,6 +15,8 @@
 #include <QtConcurrent>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "app/pages/records/marked_words_delegate.h"
 #include "app/pages/records/preview_table_model.h"
@@ -222,6 +224,7 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
 }
 
 void ImportDialog::start() {
+  stale_ = false;
   pasted_->clear();
   showNothingRead();
   open();
@@ -317,6 +320,8 @@ void ImportDialog::showPreview(const Preview& preview) {
                         .arg(preview.badRows.size()));
   QStringList notes = preview.notes;
   if (!preview.historyProblem.isEmpty()) notes.prepend(preview.historyProblem);
+  if (std::exchange(stale_, false))
+    notes.prepend(QStringLiteral("开奖记录在预览之后有了变化（另一个程序写入了它），未导入；请看过新的预览再按“确定”。"));
   for (const QString& unreadable : preview.unreadable) notes.prepend(QStringLiteral("无法导入 ") + unreadable);
   if (!preview.conflictRows.empty())
     notes << QStringLiteral("冲突的期数保留现有记录，勾选“覆盖”的才用导入的号码。");
@@ -355,25 +360,42 @@ void ImportDialog::confirm() {
     int added = 0;
     int replaced = 0;
     RecordChange change = RecordChange::Failed;
+    bool changedSincePreview = false;
   };
-  // The file is read again: an update may have changed it since the preview.
-  QtConcurrent::run(pool_, [store = &store_, sources = sources_, overwriteIds] {
-    const RecordRead read = store->read();
-    if (read.unreadable()) return Written{};
-    const RecordLines& history = read.lines;
-    const ImportPlan plan = planImport(history, *sources, latestDrawDate());
-    std::vector<bool> overwrite;
-    for (const DrawConflict& conflict : plan.conflicts)
-      overwrite.push_back(std::find(overwriteIds.begin(), overwriteIds.end(), conflict.imported.recordId()) !=
-                          overwriteIds.end());
-    auto merged = std::make_shared<const RecordLines>(mergedHistory(history, plan, overwrite));
-    Written written{nullptr, int(plan.fresh.size()), int(std::count(overwrite.begin(), overwrite.end(), true)),
-                    changesHistory(plan, overwrite) ? store->write(*merged) : RecordChange::Made};
-    if (written.change == RecordChange::Made) written.lines = std::move(merged);
+  // Planned again over the history as it stands when the write may begin:
+  // another copy of the program may have changed it since the preview, and
+  // then the player sees the new preview before anything is written.
+  QtConcurrent::run(pool_, [store = &store_, sources = sources_, overwriteIds, shownFresh = fresh_->rowCount(),
+                            shownConflicts = conflictIds_] {
+    Written written;
+    written.change = store->change([&](const RecordLines& history) -> std::optional<RecordLines> {
+      const ImportPlan plan = planImport(history, *sources, latestDrawDate());
+      std::vector<QString> conflicts;
+      std::vector<bool> overwrite;
+      for (const DrawConflict& conflict : plan.conflicts) {
+        conflicts.push_back(fromUtf8(conflict.imported.recordId()));
+        overwrite.push_back(std::find(overwriteIds.begin(), overwriteIds.end(), conflict.imported.recordId()) !=
+                            overwriteIds.end());
+      }
+      written.changedSincePreview = int(plan.fresh.size()) != shownFresh || conflicts != shownConflicts;
+      if (written.changedSincePreview) return std::nullopt;
+      written.added = int(plan.fresh.size());
+      written.replaced = int(std::count(overwrite.begin(), overwrite.end(), true));
+      auto merged = std::make_shared<const RecordLines>(mergedHistory(history, plan, overwrite));
+      written.lines = merged;
+      return *merged;
+    });
+    if (written.change != RecordChange::Made) written.lines.reset();
     return written;
   }).then(this, [this](Written written) {
     openButton_->setEnabled(true);
     pasted_->setReadOnly(false);
+    if (written.changedSincePreview) {
+      stale_ = true;
+      const auto sources = sources_;
+      plan([sources](QStringList&) { return *sources; });
+      return;
+    }
     accept();
     if (written.lines) {
       emit imported(std::move(written.lines), written.added, written.replaced);

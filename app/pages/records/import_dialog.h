@@ -73,6 +73,8 @@ class ImportDialog : public QDialog {
   OpenFilesDialog openFiles_ = askOpenFileNames;
   std::shared_ptr<const std::vector<ImportSource>> sources_;
   bool readable_ = false;
+  // The history changed between the preview and 确定: the next preview says so.
+  bool stale_ = false;
   int generation_ = 0;
   std::vector<QString> conflictIds_;
 

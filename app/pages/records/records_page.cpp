@@ -29,6 +29,7 @@
 #include "app/widgets/read_only_table.h"
 #include "app/widgets/status_note.h"
 #include "core/records/draw_record.h"
+#include "core/records/record_import.h"
 #include "core/records/record_query.h"
 
 namespace zanpo::app {
@@ -48,16 +49,17 @@ QGroupBox* group(const char* name, const QString& caption, const QRect& place, Q
   return placed<QGroupBox>(name, place, parent, caption);
 }
 
-// What differs between the local history and an answer that would lose
-// some of it.
-QString lostDrawsMessage(const DrawsNotHeld& lost) {
-  const auto part = [](const char* text, const std::vector<std::string>& ids) {
-    return fixed(text).arg(ids.size()).arg(QString::fromStdString(ids.front()));
-  };
-  QStringList parts;
-  if (!lost.missing.empty()) parts << part(record_messages::kLacksDraws, lost.missing);
-  if (!lost.differing.empty()) parts << part(record_messages::kDiffers, lost.differing);
-  return fixed(record_messages::kServerHistory) + parts.join(QStringLiteral("，另")) + fixed(record_messages::kNotUpdated);
+// The question after an update that kept this machine's version of draws
+// the server tells otherwise: the first few, both versions.
+QString retoldQuestion(const std::vector<DrawRetold>& retold) {
+  constexpr std::size_t kShown = 5;
+  QStringList lines;
+  for (std::size_t i = 0; i < std::min(kShown, retold.size()); ++i)
+    lines << fixed(record_messages::kRetoldLine)
+                 .arg(QString::fromStdString(retold[i].id), QString::fromStdString(drawText(retold[i].localLine)),
+                      QString::fromStdString(drawText(retold[i].fetchedLine)));
+  if (retold.size() > kShown) lines << QStringLiteral("……");
+  return fixed(record_messages::kRetoldQuestion).arg(retold.size()).arg(lines.join(QLatin1Char('\n')));
 }
 
 // The final message of an update that changed nothing.
@@ -67,7 +69,8 @@ QString messageOf(const UpdateOutcome& outcome) {
     case Result::Offline: return fixed(record_messages::kOffline);
     case Result::WriteFailed: return fixed(record_messages::kWriteFailed);
     case Result::LocalUnreadable: return unreadableMessage(outcome.problem);
-    case Result::LosesDraws: return lostDrawsMessage(outcome.notHeld);
+    case Result::ReadOnly: return fixed(record_messages::kReadOnly);
+    case Result::Busy: return fixed(record_messages::kBusy);
     case Result::NotAHistory:
       if (outcome.fault.kind == HistoryFault::Kind::NotARecordLine)
         return fixed(record_messages::kNotARecordLine).arg(outcome.fault.line);
@@ -229,19 +232,29 @@ void RecordsPage::buildChartButtons() {
   chartButton_->setCheckable(true);
   connect(chartButton_, &QPushButton::clicked, this, [this] { showChart(chart_->isHidden()); });
   import_ = new ImportDialog(store_, &pool_, this);
-  connect(namedButton("G按钮_导入", QStringLiteral("导入"), {585, 376, 96, 30}, this), &QPushButton::clicked, import_,
-          &ImportDialog::start);
+  importButton_ = namedButton("G按钮_导入", QStringLiteral("导入"), {585, 376, 96, 30}, this);
+  connect(importButton_, &QPushButton::clicked, this, &RecordsPage::startImport);
   connect(import_, &ImportDialog::imported, this,
           [this](std::shared_ptr<const RecordLines> lines, int added, int replaced) {
             showLines(std::move(lines));
             showMessage(QStringLiteral("导入成功！新增 %1 期，覆盖 %2 期！^_^").arg(added).arg(replaced), kShortMs);
           });
   connect(import_, &ImportDialog::importFailed, this, [this](RecordChange why) {
-    showMessage(why == RecordChange::WouldLoseDraws
-                    ? QStringLiteral("导入失败！@_@ 备份里有现有记录没有的期数，覆盖的号码将无处保留；请不勾选覆盖再导入。")
-                    : QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"),
-                kShortMs);
+    switch (why) {
+      case RecordChange::WouldLoseDraws:
+        showMessage(QStringLiteral("导入失败！@_@ 备份里有现有记录没有的期数，覆盖的号码将无处保留；请不勾选覆盖再导入。"),
+                    kShortMs);
+        break;
+      case RecordChange::ReadOnly: showMessage(QStringLiteral("导入失败！@_@ ") + fixed(record_messages::kReadOnly), kShortMs); break;
+      case RecordChange::Busy: showMessage(QStringLiteral("导入失败！@_@ ") + fixed(record_messages::kBusy), kShortMs); break;
+      case RecordChange::Made:
+      case RecordChange::Failed:
+        showMessage(QStringLiteral("导入失败！@_@ 开奖记录未能写入，请重新导入！"), kShortMs);
+        break;
+    }
   });
+  // The dialog writes the history: nothing else may start to meanwhile.
+  connect(import_, &QDialog::finished, this, [this] { setUpdateButtonsEnabled(true); });
   export_ = new RecordExport(recordModel_, queryModel_, chart_, &pool_, this);
   connect(namedButton("G按钮_导出", QStringLiteral("导出"), {689, 376, 96, 30}, this), &QPushButton::clicked, this, [this] {
     export_->exportShown(!chart_->isHidden()       ? RecordExport::Shown::Chart
@@ -371,16 +384,24 @@ void RecordsPage::endFill() {
   if (QScreen* screen = w->screen()) w->move(screen->availableGeometry().center() - w->rect().center());
 }
 
+// Every button that starts a write of the history, so that one write runs
+// at a time: 更新数据 from its click until the page has the answer, 恢复 and
+// 导入 likewise.
 void RecordsPage::setUpdateButtonsEnabled(bool enabled) {
   updateButton_->setEnabled(enabled);
   restoreButton_->setEnabled(enabled);
+  importButton_->setEnabled(enabled);
 }
 
 void RecordsPage::startUpdate() {
   if (updateButton_->isEnabled()) update();
 }
 
-void RecordsPage::startImport() { import_->start(); }
+void RecordsPage::startImport() {
+  if (!importButton_->isEnabled()) return;
+  setUpdateButtonsEnabled(false);
+  import_->start();
+}
 
 void RecordsPage::update() {
   setUpdateButtonsEnabled(false);
@@ -393,10 +414,11 @@ void RecordsPage::finishUpdate(const UpdateOutcome& outcome) {
     setUpdateButtonsEnabled(true);
     return;
   }
-  const QString setAside =
+  QString setAside =
       outcome.setAsideAs.isEmpty() ? QString() : fixed(record_messages::kSetAside).arg(outcome.setAsideAs);
+  if (outcome.keptLocal > 0) setAside += fixed(record_messages::kKeptLocal).arg(outcome.keptLocal);
   beginFill();
-  readRecords([this, setAside](std::shared_ptr<const RecordLines> lines, const HistoryExtent&) {
+  readRecords([this, setAside, retold = outcome.retold](std::shared_ptr<const RecordLines> lines, const HistoryExtent&) {
     const bool news = hasNews(recordModel_->lines().get(), *lines);
     if (news) {
       showLines(lines);
@@ -407,8 +429,40 @@ void RecordsPage::finishUpdate(const UpdateOutcome& outcome) {
       endFill();
     }
     showMessage(fixed(news ? record_messages::kUpdated : record_messages::kLatest) + setAside, kShortMs);
+    if (!retold.empty() && question_(this, retoldQuestion(retold), QMessageBox::Yes | QMessageBox::No, {}) ==
+                               QMessageBox::Yes) {
+      takeFetched(retold);
+      return;
+    }
     setUpdateButtonsEnabled(true);
   });
+}
+
+void RecordsPage::takeFetched(const std::vector<DrawRetold>& retold) {
+  struct Taken {
+    RecordChange change;
+    std::size_t count = 0;
+  };
+  QtConcurrent::run(&pool_,
+                    [store = &store_, retold] {
+                      Taken taken{RecordChange::Failed};
+                      taken.change = store->takeFetched(retold, taken.count);
+                      return taken;
+                    })
+      .then(this, [this](const Taken& taken) {
+        if (taken.change != RecordChange::Made) {
+          showMessage(fixed(taken.change == RecordChange::ReadOnly ? record_messages::kReadOnly
+                            : taken.change == RecordChange::Busy   ? record_messages::kBusy
+                                                                   : record_messages::kWriteFailed),
+                      kShortMs);
+          setUpdateButtonsEnabled(true);
+          return;
+        }
+        loadRecords([this, count = taken.count](const HistoryExtent&) {
+          showMessage(fixed(record_messages::kRetoldTaken).arg(count), kShortMs);
+          setUpdateButtonsEnabled(true);
+        });
+      });
 }
 
 void RecordsPage::restore() {
@@ -441,6 +495,12 @@ void RecordsPage::tradeFiles() {
             break;
           case RecordStore::RestoreResult::Failed:
             showMessage(fixed(record_messages::kRestoreFailed), kShortMs);
+            break;
+          case RecordStore::RestoreResult::ReadOnly:
+            showMessage(QStringLiteral("恢复失败！@_@ ") + fixed(record_messages::kReadOnly), kShortMs);
+            break;
+          case RecordStore::RestoreResult::Busy:
+            showMessage(QStringLiteral("恢复失败！@_@ ") + fixed(record_messages::kBusy), kShortMs);
             break;
           case RecordStore::RestoreResult::Restored:
             recordModel_->setLines(nullptr);

@@ -78,6 +78,8 @@ class RecordsPage : public QWidget {
 
   void update();
   void finishUpdate(const UpdateOutcome& outcome);
+  // The server's version of the draws the player chose to take.
+  void takeFetched(const std::vector<DrawRetold>& retold);
   // Asks, naming both files, then trades them.
   void restore();
   void tradeFiles();
@@ -113,6 +115,7 @@ class RecordsPage : public QWidget {
   QPushButton* chartButton_ = nullptr;
   QPushButton* updateButton_ = nullptr;
   QPushButton* restoreButton_ = nullptr;
+  QPushButton* importButton_ = nullptr;
   QPushButton* colourButton_ = nullptr;
   QColorDialog* colourDialog_ = nullptr;
   QSpinBox* fontSize_ = nullptr;

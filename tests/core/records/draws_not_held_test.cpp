@@ -19,38 +19,6 @@ const char* const k17 = "2015017 20150206 01 02 03 04 05 06 13 马 木";
 const char* const k18 = "2015018 20150208 01 12 23 34 45 06 49 羊 火";
 const char* const k19 = "2015019 20150210 06 07 08 09 10 11 08 猴 金";
 
-TEST(DrawsNotHeld, AFetchedHistoryMustHoldEveryLocalDrawAsItIs) {
-  using Ids = std::vector<std::string>;
-  struct Case {
-    const char* name;
-    RecordLines local, fetched;
-    Ids missing, differing;
-  };
-  const Case cases[] = {
-      {"the same history", linesOf({k17, k18}), linesOf({k17, k18}), {}, {}},
-      {"newer draws added", linesOf({k17}), linesOf({k17, k18, k19}), {}, {}},
-      {"nothing local", {}, linesOf({k18}), {}, {}},
-      {"cut at the front", linesOf({k17, k18, k19}), linesOf({k19}), {"2015017", "2015018"}, {}},
-      {"the numbers listed in another order, other zodiac text",
-       linesOf({k18}), linesOf({"2015018 20150208 06 45 34 23 12 01 49 龙 土"}), {}, {}},
-      {"another special Number", linesOf({k17, k18}), linesOf({k17, "2015018 20150208 01 12 23 34 45 06 48 羊 火"}),
-       {}, {"2015018"}},
-      {"another date", linesOf({k18}), linesOf({"2015018 20150209 01 12 23 34 45 06 49 羊 火"}), {}, {"2015018"}},
-      {"another drawn Number", linesOf({k18}), linesOf({"2015018 20150208 02 12 23 34 45 06 49 羊 火"}), {}, {"2015018"}},
-      {"both at once", linesOf({k17, k18, k19}), linesOf({"2015018 20150208 01 12 23 34 45 07 49 羊 火", k19}),
-       {"2015017"}, {"2015018"}},
-      // Lines that are no draws need not be kept.
-      {"damage and a draw from the future", linesOf({k18, "garbage", "2015099 99999999 01 02 03 04 05 06 07 马 木"}),
-       linesOf({k18}), {}, {}},
-  };
-  for (const Case& c : cases) {
-    const DrawsNotHeld lost = drawsNotHeld(c.local, c.fetched, "20150211");
-    EXPECT_EQ(lost.missing, c.missing) << c.name;
-    EXPECT_EQ(lost.differing, c.differing) << c.name;
-    EXPECT_EQ(lost.empty(), c.missing.empty() && c.differing.empty()) << c.name;
-  }
-}
-
 // A file may give way when each of its draws is in one of the others as it
 // is, whichever of them holds it; a draw told twice in one of them counts.
 TEST(DrawsNotHeld, AHistoryMayGiveWayOnlyWhenEveryDrawIsHeldElsewhere) {
@@ -72,23 +40,6 @@ TEST(DrawsNotHeld, AHistoryMayGiveWayOnlyWhenEveryDrawIsHeldElsewhere) {
       {"nothing to give up", {}, {}, {}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(everyDrawHeld(c.given, {&c.first, &c.second}, "20150211"), c.held) << c.name;
-}
-
-// The reproduction: 2,000 local draws and an answer holding the last one.
-TEST(DrawsNotHeld, AnAnswerOfTheNewestDrawLosesAllOthers) {
-  RecordLines local;
-  for (int i = 0; i < 2000; ++i) {
-    std::string l = line(k18);
-    const std::string id = std::to_string(2010000 + (i / 150) * 1000 + i % 150 + 1);
-    l.replace(0, 7, id);
-    local.push_back(l);
-  }
-  RecordLines newest;
-  newest.push_back(local.back());
-  const DrawsNotHeld lost = drawsNotHeld(local, newest, "20150211");
-  EXPECT_EQ(lost.missing.size(), 1999u);
-  EXPECT_EQ(lost.missing.front(), "2010001");
-  EXPECT_TRUE(lost.differing.empty());
 }
 
 }  // namespace

@@ -135,6 +135,24 @@ class ImportDialogTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return f.page->trendChart()->omissionModel()->tally().draws == 3; }));
   }
 
+  // Another copy of the program writes the history between the preview and
+  // 确定: nothing is written over it, and the player sees the new preview.
+  void aHistoryChangedSinceThePreviewIsShownAgainBeforeAnyWrite() {
+    ImportFixture f;
+    f.previewFiles({QStringLiteral("english_header_day_first.csv")}, QStringLiteral("新增 1 期，已有 1 期，冲突 1 期，错误 0 行"));
+    const std::string text = "2025070 20250628 05 12 23 31 40 44 08 狗 木\r\n"
+                             "2025071 20250701 02 09 18 27 36 45 34 鸡 金\r\n"
+                             "2025072 20250703 07 17 24 35 37 45 12 马 金\r\n";
+    const QByteArray changed = QByteArray::fromStdString(recordCipher(utf8ToGb18030(text).value()));
+    zanpo::test::writeBytes(f.path("开奖记录.Kiv"), changed);
+    f.confirm()->click();
+    QVERIFY2(QTest::qWaitFor([&] { return f.summary() == QStringLiteral("新增 0 期，已有 2 期，冲突 1 期，错误 0 行"); }),
+             qPrintable(f.summary()));
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(f.find<QLabel>("G标签_导入提示")->text().contains(QStringLiteral("开奖记录在预览之后有了变化")));
+    QCOMPARE(*zanpo::test::readBytes(f.path("开奖记录.Kiv")), changed);
+  }
+
   void theConflictTableMarksWhatDiffersAndShowsTheSpecialApart() {
     ImportFixture f;
     // The history's 2025071 is 02 09 18 27 36 45 + 34.

@@ -705,12 +705,6 @@ class RecordsPageTest : public QObject {
                                      << false;
     QTest::newRow("offline") << recordFile(kHistory) << false << QString::fromUtf8(record_messages::kOffline)
                              << false;
-    QTest::newRow("the local draw missing") << answer(500, {"2015020"}) << true
-                                            << QStringLiteral("服务器的开奖记录缺少本机已有的 1 期（如第 2015019 期），未更新！@_@")
-                                            << false;
-    QTest::newRow("the local draw told otherwise")
-        << recordFile({"2015019 20150208 01 12 23 34 45 06 48 羊 火", "2015020 20150210 01 12 23 34 45 06 49 羊 火"})
-        << true << QStringLiteral("服务器的开奖记录有 1 期与本机的号码不同（如第 2015019 期），未更新！@_@") << false;
     QTest::newRow("an HTML page") << zanpo::test::htmlErrorPage() << true
                                   << QStringLiteral("服务器的开奖记录第 1 行不是开奖记录，未更新！@_@") << false;
     QTest::newRow("a last line dated 99999999")
@@ -732,6 +726,75 @@ class RecordsPageTest : public QObject {
     QCOMPARE(f.records(), stored ? answer : before);
     QCOMPARE(bool(f.backup()), stored);
     QVERIFY(f.find<QPushButton>("G按钮_更新数据")->isEnabled());
+  }
+
+  // An update is a merge: draws only this machine holds stay, and a draw the
+  // server tells otherwise is named and kept until the player takes the
+  // server's version.
+  void anUpdateKeepsLocalDrawsAndAsksAboutRetoldOnes_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("answerToTheQuestion");
+    QTest::addColumn<QString>("finalMessage");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("asks");
+    // The history before the last write: before the update, or this
+    // machine's version once the server's is taken.
+    QTest::addColumn<QByteArray>("backup");
+    const char* const k19 = "2015019 20150210 06 07 08 09 10 11 08 猴 金";
+    const char* const k19Otherwise = "2015019 20150210 06 07 08 09 10 11 09 猴 金";
+    const char* const k20 = "2015020 20150212 01 12 23 34 45 06 49 羊 火";
+    QTest::newRow("a draw the server lacks") << recordFile({k20}) << int(QMessageBox::Yes)
+                                             << QStringLiteral("更新开奖记录成功！^_^ 本机另有 1 期是服务器没有的，已保留。")
+                                             << recordFile({k19, k20}) << false << recordFile({k19});
+    QTest::newRow("told otherwise, kept") << recordFile({k19Otherwise, k20}) << int(QMessageBox::No)
+                                          << QString::fromUtf8(record_messages::kUpdated) << recordFile({k19, k20}) << true
+                                          << recordFile({k19});
+    QTest::newRow("told otherwise, the server's taken")
+        << recordFile({k19Otherwise, k20}) << int(QMessageBox::Yes) << QStringLiteral("已改用服务器的号码 1 期！^_^")
+        << recordFile({k19Otherwise, k20}) << true << recordFile({k19, k20});
+  }
+  void anUpdateKeepsLocalDrawsAndAsksAboutRetoldOnes() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, answerToTheQuestion);
+    QFETCH(QString, finalMessage);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, asks);
+    QFETCH(QByteArray, backup);
+    PageFixture f;
+    const QByteArray before = recordFile({"2015019 20150210 06 07 08 09 10 11 08 猴 金"});
+    f.writeRecords(before);
+    QVERIFY(f.openAndWait());
+    f.answer = QMessageBox::StandardButton(answerToTheQuestion);
+    f.serve(answer);
+    QVERIFY2(f.updateAndWaitFor(finalMessage.toUtf8().constData()), qPrintable(f.message()));
+    QCOMPARE(f.records(), after);
+    QCOMPARE(f.backup(), backup);
+    if (asks) {
+      QCOMPARE(f.asked.size(), 1);
+      QVERIFY2(f.asked[0].contains(QStringLiteral("第2015019期　本机：20150210 06 07 08 09 10 11 08　服务器：20150210 06 "
+                                                  "07 08 09 10 11 09")),
+               qPrintable(f.asked[0]));
+    } else {
+      QVERIFY(f.asked.isEmpty());
+    }
+    QTRY_VERIFY(f.find<QPushButton>("G按钮_导入")->isEnabled());
+  }
+
+  // While an update runs, nothing else may start to write the history: 导入
+  // and 恢复 wait with 更新数据 until the answer is in.
+  void noOtherWriteStartsWhileAnUpdateRuns() {
+    PageFixture f;
+    f.writeRecords(recordFile(kHistory));
+    QVERIFY(f.openAndWait());
+    f.server.serve(QString::fromUtf8(RecordStore::kResourcePath),
+                   Response::trickled(recordFile(kHistory), 2));
+    f.find<QPushButton>("G按钮_更新数据")->click();
+    for (const char* name : {"G按钮_更新数据", "G按钮_恢复", "G按钮_导入"})
+      QVERIFY2(!f.find<QPushButton>(name)->isEnabled(), name);
+    f.page->startImport();
+    QVERIFY(!f.page->recordImport()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f.find<QPushButton>("G按钮_导入")->isEnabled(), 20000);
+    QVERIFY(f.find<QPushButton>("G按钮_恢复")->isEnabled());
   }
 
   // A record file that is no history (here random bytes) is set aside, and
