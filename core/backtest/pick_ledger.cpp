@@ -14,10 +14,16 @@
 namespace zanpo {
 namespace {
 
-constexpr std::array<std::string_view, 9> kHeader = {"期数", "开奖日期", "剩余码数", "剩余号码", "特码",
-                                                     "特码结果", "平码中数", "条件", "生肖年份"};
-// The files written before the plan and the year were kept end after 平码中数.
+constexpr std::array<std::string_view, 10> kHeader = {"期数",     "开奖日期", "剩余码数", "剩余号码", "特码",
+                                                      "特码结果", "平码中数", "条件",     "生肖年份", "来源"};
+// The files written before the plan and the year were kept end after 平码中数;
+// those written before the source was kept, after 生肖年份.
 constexpr std::size_t kFirstColumns = 7;
+constexpr std::size_t kPlanColumns = 9;
+
+bool isKnownWidth(std::size_t fields) {
+  return fields == kHeader.size() || fields == kPlanColumns || fields == kFirstColumns;
+}
 constexpr std::string_view kHit = "中";
 constexpr std::string_view kMiss = "未中";
 
@@ -49,22 +55,22 @@ std::optional<NumberMask> numbersOf(std::string_view text) {
 }
 
 bool isHeader(const std::vector<std::string>& fields) {
-  return (fields.size() == kHeader.size() || fields.size() == kFirstColumns) &&
-         std::equal(fields.begin(), fields.end(), kHeader.begin());
+  return isKnownWidth(fields.size()) && std::equal(fields.begin(), fields.end(), kHeader.begin());
 }
 
 std::optional<LedgerEntry> entryOf(const std::vector<std::string>& fields) {
-  if (fields.size() != kHeader.size() && fields.size() != kFirstColumns) return std::nullopt;
+  if (!isKnownWidth(fields.size())) return std::nullopt;
   if (!allDigits(fields[0], 7) || !allDigits(fields[1], 8)) return std::nullopt;
   LedgerEntry entry{fields[0], fields[1]};
   const auto picked = numbersOf(fields[3]);
   if (!picked) return std::nullopt;
   entry.picked = *picked;
-  if (fields.size() == kHeader.size()) {
+  if (fields.size() >= kPlanColumns) {
     entry.plan = fields[7];
     if (!fields[8].empty() && !allDigits(fields[8], 4)) return std::nullopt;
     entry.year = numberValue(fields[8]);
   }
+  if (fields.size() == kHeader.size()) entry.source = fields[9];
   if (fields[4].empty() && fields[5].empty() && fields[6].empty()) return entry;
   const auto special = numberOf(fields[4]);
   if (!special || !allDigits(fields[6], 1) || numberValue(fields[6]) > 6) return std::nullopt;
@@ -134,6 +140,27 @@ std::vector<HitOutcome> outcomesOf(const std::vector<LedgerEntry>& ledger) {
   return outcomes;
 }
 
+std::string_view sourceOf(const LedgerEntry& entry) {
+  return entry.source.empty() ? kOwnSource : std::string_view(entry.source);
+}
+
+std::vector<SourceTally> tallyBySource(const std::vector<LedgerEntry>& ledger) {
+  std::vector<std::string_view> order;
+  std::unordered_map<std::string_view, std::pair<int, std::vector<HitOutcome>>> bySource;
+  for (const LedgerEntry& e : ledger) {
+    const auto [at, added] = bySource.try_emplace(sourceOf(e));
+    if (added) order.push_back(sourceOf(e));
+    ++at->second.first;
+    if (e.mark) at->second.second.push_back({e.hit(), std::popcount(e.picked)});
+  }
+  std::vector<SourceTally> tallies;
+  for (std::string_view source : order) {
+    const auto& [picks, outcomes] = bySource[source];
+    tallies.push_back({std::string(source), picks, summarize(outcomes)});
+  }
+  return tallies;
+}
+
 std::string ledgerCsv(const std::vector<LedgerEntry>& ledger) {
   std::string text(kUtf8ByteOrderMark);
   text += csvRow(kHeader);
@@ -144,8 +171,8 @@ std::string ledgerCsv(const std::vector<LedgerEntry>& ledger) {
     const std::string regular = e.mark ? std::to_string(e.mark->regularHits) : "";
     const std::string_view result = e.mark ? (e.hit() ? kHit : kMiss) : "";
     const std::string year = e.year != 0 ? std::to_string(e.year) : "";
-    const std::array<std::string_view, kHeader.size()> fields = {e.yearIssue, e.drawDate, count, numbers, special,
-                                                                 result,      regular,    e.plan, year};
+    const std::array<std::string_view, kHeader.size()> fields = {e.yearIssue, e.drawDate, count,  numbers, special,
+                                                                 result,      regular,    e.plan, year,    e.source};
     text += csvRow(fields);
   }
   return text;

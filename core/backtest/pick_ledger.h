@@ -33,6 +33,10 @@ struct LedgerEntry {
   // kept.
   std::string plan = {};
   int year = 0;
+  // Whose pick it was: kOwnSource, a formula's text, or a tipster's name the
+  // player typed; empty in the rows written before it was kept, which were
+  // the player's own.
+  std::string source = {};
 
   bool hit() const { return mark && (picked & bitOf(mark->special)) != 0; }
 };
@@ -55,11 +59,26 @@ bool markFromHistory(std::vector<LedgerEntry>& ledger, const RecordLines& lines)
 // The marked entries, oldest first, as outcomes to summarize.
 std::vector<HitOutcome> outcomesOf(const std::vector<LedgerEntry>& ledger);
 
+// The source of the player's own picks from the board.
+inline constexpr std::string_view kOwnSource = "自己";
+std::string_view sourceOf(const LedgerEntry& entry);
+
+// Each source's marked picks summarized against blind luck, so that a
+// tipster's kills can be weighed like the player's own: in the order each
+// source first appears in the ledger; `picks` counts its entries, marked or
+// not.
+struct SourceTally {
+  std::string source;
+  int picks = 0;
+  HitSummary summary;
+};
+std::vector<SourceTally> tallyBySource(const std::vector<LedgerEntry>& ledger);
+
 // The file: UTF-8 with the byte-order mark, a header row, one row an entry:
-// 期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份;
+// 期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份,来源;
 // 特码, 特码结果 and 平码中数 are empty until the entry is marked; 特码结果
-// is 中 or 未中. Files written before the last two columns came are read
-// as they are.
+// is 中 or 未中. Files written before the last three columns came, or the
+// last one, are read as they are.
 std::string ledgerCsv(const std::vector<LedgerEntry>& ledger);
 
 struct ReadLedger {

@@ -39,16 +39,16 @@ TEST_F(PickLedgerFileTest, APickIsWrittenAndMarkedOnceTheHistoryHoldsItsDraw) {
   ASSERT_EQ(ledger.record({"2026141", "20261217", maskOf({1, 30}), std::nullopt, "红波", 2026}, kBefore),
             PickLedgerFile::Saved::Written);
   EXPECT_EQ(file(),
-            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
-            "2026141,20261217,2,01 30,,,,红波,2026\r\n");
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份,来源\r\n"
+            "2026141,20261217,2,01 30,,,,红波,2026,\r\n");
   EXPECT_FALSE(ledger.loadMarked(kBefore).entries[0].mark);
 
   const PickLedgerFile::Loaded marked = ledger.loadMarked(kAfter);
   ASSERT_EQ(marked.entries.size(), 1u);
   EXPECT_TRUE(marked.entries[0].hit());
   EXPECT_EQ(file(),
-            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
-            "2026141,20261217,2,01 30,30,中,1,红波,2026\r\n");
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份,来源\r\n"
+            "2026141,20261217,2,01 30,30,中,1,红波,2026,\r\n");
 }
 
 TEST_F(PickLedgerFileTest, AFileWithRowsThatAreNoEntryIsNeverWrittenOver) {

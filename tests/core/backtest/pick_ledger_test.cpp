@@ -76,24 +76,48 @@ TEST(PickLedger, TheFileReadsBackAsItWasWritten) {
       {"2026141", "20261218", maskOf({1, 2, 30}), LedgerMark{30, 1}, "红波 4头 马，杀 05 18，留 07", 2026},
       {"2026142", "20261219", maskOf({5}), LedgerMark{6, 0}, "不杀任何号码", 2026},
       {"2026143", "20261222", 0, std::nullopt, "\"全\"杀, 一个不留", 2026},
-      {"2026144", "20261224", maskOf({8, 9}), LedgerMark{8, 0}},
-      {"2026145", "20261226", maskOf({8, 9})},
+      {"2026144", "20261224", maskOf({8, 9}), LedgerMark{8, 0}, "", 0, "杀肖 特+平1"},
+      {"2026145", "20261226", maskOf({8, 9}), std::nullopt, "", 0, "老王, 论坛"},
   };
   const std::string text = ledgerCsv(ledger);
   EXPECT_EQ(text,
-            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
-            "2026141,20261218,3,01 02 30,30,中,1,红波 4头 马，杀 05 18，留 07,2026\r\n"
-            "2026142,20261219,1,05,06,未中,0,不杀任何号码,2026\r\n"
-            "2026143,20261222,0,,,,,\"\"\"全\"\"杀, 一个不留\",2026\r\n"
-            "2026144,20261224,2,08 09,08,中,0,,\r\n"
-            "2026145,20261226,2,08 09,,,,,\r\n");
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份,来源\r\n"
+            "2026141,20261218,3,01 02 30,30,中,1,红波 4头 马，杀 05 18，留 07,2026,\r\n"
+            "2026142,20261219,1,05,06,未中,0,不杀任何号码,2026,\r\n"
+            "2026143,20261222,0,,,,,\"\"\"全\"\"杀, 一个不留\",2026,\r\n"
+            "2026144,20261224,2,08 09,08,中,0,,,杀肖 特+平1\r\n"
+            "2026145,20261226,2,08 09,,,,,,\"老王, 论坛\"\r\n");
   const ReadLedger read = parseLedgerCsv(text);
   EXPECT_EQ(read.unreadableRows, 0);
   ASSERT_EQ(read.entries.size(), ledger.size());
   EXPECT_EQ(read.entries[0].plan, ledger[0].plan);
   EXPECT_EQ(read.entries[0].year, 2026);
   EXPECT_EQ(read.entries[2].plan, ledger[2].plan);
+  EXPECT_EQ(read.entries[4].source, ledger[4].source);
   EXPECT_EQ(ledgerCsv(read.entries), text);
+}
+
+// Each source weighed on its own marked picks, in the order it first came;
+// the rows from before sources were kept are the player's own.
+TEST(PickLedger, PicksAreTalliedBySource) {
+  const std::vector<LedgerEntry> ledger = {
+      {"2026141", "20261218", maskOf({1, 2, 30}), LedgerMark{30, 1}},
+      {"2026142", "20261219", maskOf({5}), LedgerMark{6, 0}, "", 0, "老王"},
+      {"2026143", "20261222", maskOf({8}), LedgerMark{8, 0}, "", 0, "老王"},
+      {"2026144", "20261224", maskOf({8, 9}), LedgerMark{7, 0}, "", 0, "自己"},
+      {"2026145", "20261226", maskOf({8, 9}), std::nullopt, "", 0, "老王"},
+  };
+  const std::vector<SourceTally> tallies = tallyBySource(ledger);
+  ASSERT_EQ(tallies.size(), 2u);
+  EXPECT_EQ(tallies[0].source, "自己");
+  EXPECT_EQ(tallies[0].picks, 2);
+  EXPECT_EQ(tallies[0].summary.draws, 2);
+  EXPECT_EQ(tallies[0].summary.hits, 1);
+  EXPECT_DOUBLE_EQ(tallies[0].summary.baseline, (3.0 / 49 + 2.0 / 49) / 2);
+  EXPECT_EQ(tallies[1].source, "老王");
+  EXPECT_EQ(tallies[1].picks, 3);
+  EXPECT_EQ(tallies[1].summary.draws, 2);
+  EXPECT_EQ(tallies[1].summary.hits, 1);
 }
 
 // The players' files from before the plan and the year were kept: read
@@ -113,11 +137,19 @@ TEST(PickLedger, AFileWithoutThePlanAndTheYearIsReadWhole) {
   for (const LedgerEntry& e : read.entries) EXPECT_EQ((std::pair{e.plan, e.year}), (std::pair{std::string(), 0}));
   recordPick(read.entries, {"2026144", "20261224", maskOf({8}), std::nullopt, "红波", 2026});
   EXPECT_EQ(ledgerCsv(read.entries),
-            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
-            "2026141,20261218,3,01 02 30,30,中,1,,\r\n"
-            "2026142,20261219,1,05,06,未中,0,,\r\n"
-            "2026143,20261222,0,,,,,,\r\n"
-            "2026144,20261224,1,08,,,,红波,2026\r\n");
+            "\xEF\xBB\xBF期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份,来源\r\n"
+            "2026141,20261218,3,01 02 30,30,中,1,,,\r\n"
+            "2026142,20261219,1,05,06,未中,0,,,\r\n"
+            "2026143,20261222,0,,,,,,,\r\n"
+            "2026144,20261224,1,08,,,,红波,2026,\r\n");
+  // Written before the source was kept: the nine columns read whole too.
+  const ReadLedger nine = parseLedgerCsv(
+      "期数,开奖日期,剩余码数,剩余号码,特码,特码结果,平码中数,条件,生肖年份\r\n"
+      "2026144,20261224,1,08,,,,红波,2026\r\n");
+  EXPECT_EQ(nine.unreadableRows, 0);
+  ASSERT_EQ(nine.entries.size(), 1u);
+  EXPECT_EQ(nine.entries[0].plan, "红波");
+  EXPECT_EQ(sourceOf(nine.entries[0]), "自己");
 }
 
 // The draw of 31 January 2015 falls before 正月初一 (19 February), in the
