@@ -3,9 +3,11 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -102,8 +104,22 @@ std::vector<TextTableModel::Row> ledgerRows(const std::vector<LedgerEntry>& ledg
       row.cells << QString() << QStringLiteral("未开奖") << QString();
       row.colour = kPendingColour;
     }
-    row.cells << toQString(e.plan) << (e.year != 0 ? yearName(e.year) : QString());
+    row.cells << toQString(e.plan) << (e.year != 0 ? yearName(e.year) : QString()) << toQString(sourceOf(e));
     rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A source a row: its picks, how many were judged, how many held the
+// special number, the rate and what blind luck gives with the same picks.
+std::vector<TextTableModel::Row> sourceRows(const std::vector<LedgerEntry>& ledger) {
+  std::vector<TextTableModel::Row> rows;
+  for (const SourceTally& tally : tallyBySource(ledger)) {
+    const HitSummary& s = tally.summary;
+    const bool judged = s.draws > 0;
+    rows.push_back({{toQString(tally.source), QString::number(tally.picks), QString::number(s.draws),
+                     QString::number(s.hits), judged ? toQString(percentText(s.rate)) : QString(),
+                     judged ? toQString(percentText(s.baseline)) : QString()}});
   }
   return rows;
 }
@@ -152,7 +168,11 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
                                     this)),
       ledgerModel_(new TextTableModel({QStringLiteral("期数"), QStringLiteral("开奖日期"), QStringLiteral("剩余码数"),
                                        QStringLiteral("剩余号码"), QStringLiteral("特码"), QStringLiteral("结果"),
-                                       QStringLiteral("平码中数"), QStringLiteral("条件"), QStringLiteral("生肖年份")},
+                                       QStringLiteral("平码中数"), QStringLiteral("条件"), QStringLiteral("生肖年份"),
+                                       QStringLiteral("来源")},
+                                      this)),
+      sourceModel_(new TextTableModel({QStringLiteral("来源"), QStringLiteral("挑码期数"), QStringLiteral("已开奖"),
+                                       QStringLiteral("特码存活"), QStringLiteral("存活率"), QStringLiteral("随机基准")},
                                       this)) {
   setObjectName("A回测");
   pool_.setMaxThreadCount(1);
@@ -229,10 +249,27 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
       ledger);
   ledgerNote->setWordWrap(true);
   ledgerNote->setStyleSheet(QStringLiteral("QLabel { color: #606060; }"));
+  // Whose pick 保存本期 keeps: the player's own, a formula's or a tipster's;
+  // the name stays for the next saves.
+  auto* sourceRow = new QHBoxLayout;
+  sourceRow->addWidget(new QLabel(QStringLiteral("保存本期时记为："), ledger));
+  source_ = new QComboBox(ledger);
+  source_->setObjectName("A下拉框_挑码来源");
+  source_->setEditable(true);
+  source_->setMinimumContentsLength(16);
+  source_->addItem(toQString(kOwnSource));
+  source_->lineEdit()->setPlaceholderText(QStringLiteral("自己、公式或推荐人的名字"));
+  sourceRow->addWidget(source_);
+  sourceRow->addWidget(new QLabel(QStringLiteral("（跟着论坛或别人杀码时填上他的名字，看他比随机好多少）"), ledger), 1);
   auto* ledgerLayout = new QVBoxLayout(ledger);
   ledgerLayout->setContentsMargins(6, 6, 6, 6);
   ledgerLayout->addWidget(ledgerSummary_);
   ledgerLayout->addWidget(ledgerNote);
+  ledgerLayout->addLayout(sourceRow);
+  QTableView* sources = makeTable("A表格_挑码来源", sourceModel_);
+  sources->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  sources->setMaximumHeight(120);
+  ledgerLayout->addWidget(sources);
   QTableView* ledgerTable = makeTable("A表格_挑码记录", ledgerModel_);
   // The Numbers take what the other columns leave, on as many lines as a
   // long pick needs.
@@ -344,6 +381,10 @@ void BacktestPage::showRun(std::shared_ptr<const BacktestRun> run) {
 
 void BacktestPage::showLedger(const PickLedgerFile::Loaded& ledger) {
   ledgerModel_->setRows(ledgerRows(ledger.entries));
+  sourceModel_->setRows(sourceRows(ledger.entries));
+  // Every source kept so far can be chosen again.
+  for (const SourceTally& tally : tallyBySource(ledger.entries))
+    if (source_->findText(toQString(tally.source)) < 0) source_->addItem(toQString(tally.source));
   ledgerSummary_->setText(ledgerSummaryText(ledger));
 }
 
@@ -375,8 +416,17 @@ void BacktestPage::offerPick(const Outcome& outcome) {
     note_->showFor(QStringLiteral("没有保存，第%1期仍是原来的挑码。").arg(toQString(next.yearIssue)), kStatusNoteMs);
     return;
   }
-  writePick(pickOf(outcome.run->plan, next), outcome.pick->boardYear, outcome.run->lines);
+  LedgerEntry pick = pickOf(outcome.run->plan, next);
+  pick.source = pickSource().toStdString();
+  writePick(std::move(pick), outcome.pick->boardYear, outcome.run->lines);
 }
+
+QString BacktestPage::pickSource() const {
+  const QString typed = source_->currentText().simplified();
+  return typed.isEmpty() ? toQString(kOwnSource) : typed;
+}
+
+void BacktestPage::setPickSource(const QString& source) { source_->setCurrentText(source); }
 
 void BacktestPage::writePick(LedgerEntry pick, int boardYear, std::shared_ptr<const RecordLines> lines) {
   struct Written {

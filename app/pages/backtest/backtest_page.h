@@ -23,6 +23,7 @@
 
 class QAbstractItemModel;
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -57,6 +58,10 @@ class BacktestPage : public QWidget {
   BacktestDrawModel* drawModel() const { return drawModel_; }
   TextTableModel* partModel() const { return partModel_; }
   TextTableModel* ledgerModel() const { return ledgerModel_; }
+  TextTableModel* sourceModel() const { return sourceModel_; }
+  // Whose picks 保存本期 keeps from now on (the player may change it).
+  QString pickSource() const;
+  void setPickSource(const QString& source);
   HitRateChart* chart() const { return chart_; }
 
  signals:
@@ -100,6 +105,8 @@ class BacktestPage : public QWidget {
   BacktestDrawModel* drawModel_;
   TextTableModel* partModel_;
   TextTableModel* ledgerModel_;
+  TextTableModel* sourceModel_;
+  QComboBox* source_ = nullptr;
   HitRateChart* chart_;
   StatusNote* note_;
   // Last: its destruction waits for the task still running. One thread, so

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QComboBox>
 #include <QTableView>
 
 #include "app/pages/backtest/backtest_draw_model.h"
@@ -244,7 +246,7 @@ class BacktestPageTest : public QObject {
     const TextTableModel* ledger = page->ledgerModel();
     QCOMPARE(ledger->rowCount(), 1);
     QCOMPARE(cell(ledger, 0, 5), QStringLiteral("未开奖"));
-    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波", "2015羊年"}));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波", "2015羊年", "自己"}));
 
     app.click("A按钮_返回挑码");
     app.click("肖02");  // 马 in 2015: 02 14 26 38
@@ -254,7 +256,10 @@ class BacktestPageTest : public QObject {
     QCOMPARE(cell(ledger, 0, 2), QStringLiteral("32"));
     app.click("A按钮_返回挑码");
     app.questions.answer = QMessageBox::Yes;
+    // Followed from a tipster: the name goes with the pick, and stays.
+    app.find<QComboBox>("A下拉框_挑码来源")->setCurrentText(QStringLiteral("老王"));
     QCOMPARE(saveAndWait(app), QStringLiteral("已保存第2015021期（预计20150226开奖）的挑码：29码！^_^"));
+    QCOMPARE(page->pickSource(), QStringLiteral("老王"));
     QCOMPARE(app.questions.asked.size(), 2);
     QCOMPARE(ledger->rowCount(), 1);
     QCOMPARE(cell(ledger, 0, 2), QStringLiteral("29"));
@@ -266,7 +271,8 @@ class BacktestPageTest : public QObject {
     app.click("A按钮_返回挑码");
     clickAndWait(app, "A按钮_回测");
     // 16 is green; no regular Number is red.
-    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "5", "红波 马", "2015羊年"}));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(4), (QStringList{"16", "中", "5", "红波 马", "2015羊年", "老王"}));
+    QCOMPARE(tabbedRows(page->sourceModel()), (QStringList{"老王\t1\t1\t1\t100%\t59%"}));
     QVERIFY(app.find<QLabel>("A标签_挑码记录结果")
                 ->text()
                 .startsWith(QStringLiteral(
@@ -275,7 +281,7 @@ class BacktestPageTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(file.readAll());
     QVERIFY2(written.contains(QStringLiteral("\r\n2015021,20150226,29,")) &&
-                 written.endsWith(QStringLiteral(",16,中,5,红波 马,2015\r\n")),
+                 written.endsWith(QStringLiteral(",16,中,5,红波 马,2015,老王\r\n")),
              qPrintable(written));
   }
 
@@ -321,7 +327,7 @@ class BacktestPageTest : public QObject {
     // 2014's 马 killed (25 37 49 beside the red 01 13), 2015's left (14 26 38).
     QCOMPARE(cell(ledger, 0, 3), QStringLiteral("03 04 05 06 09 10 11 14 15 16 17 20 21 22 26 27 28 31 32 33 36 38 39 "
                                                 "41 42 43 44 47 48"));
-    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波 马", "2014马年"}));
+    QCOMPARE(tabbedRows(ledger).first().split('\t').mid(7), (QStringList{"红波 马", "2014马年", "自己"}));
 
     // 更新数据 brings the draw, special number 25.
     std::vector<const char*> arrived = kBeforeTheNewYear;
