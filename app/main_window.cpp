@@ -12,6 +12,7 @@
 
 #include "app/pages/attributes_page.h"
 #include "app/pages/backtest/backtest_page.h"
+#include "app/pages/backtest/formula_tab.h"
 #include "app/pages/help_page.h"
 #include "app/pages/live_page.h"
 #include "app/pages/memo/memo_page.h"
@@ -208,6 +209,16 @@ BacktestPage* MainWindow::backtestPage() {
     offerReportToMemo(report, 1, QStringLiteral("回测结果已经复制到剪贴板成功，是否保存到备忘录？"));
   });
   connect(backtest_, &BacktestPage::backRequested, this, [this] { selectPageIndex(kPickingPageIndex); });
+  // The next draw's kill goes on the board, and the picks saved after it
+  // are the formula's.
+  backtest_->formulaTab()->setYear(lotteryYear_.year());
+  connect(&lotteryYear_, &LotteryYear::changed, backtest_->formulaTab(), &FormulaTab::setYear);
+  connect(backtest_, &BacktestPage::formulaKillApplied, this,
+          [this](NumberMask killed, bool byZodiac, const QString& formula) {
+            picking_->applyKill(killed, byZodiac);
+            backtest_->setPickSource(formula);
+            selectPageIndex(kPickingPageIndex);
+          });
   // Before start-up has made the records page there is nowhere to send the
   // player.
   connect(backtest_, &BacktestPage::historyUpdateAsked, this, [this] {

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <vector>
 #include <utility>
@@ -190,6 +191,23 @@ void PickingPage::buildBoard() {
   yearLabel_->setFont(yearFont);
 
   setArrangement(BoardArrangement::Number);
+}
+
+void PickingPage::applyKill(NumberMask killed, bool byZodiac) {
+  if (killed == 0) return;
+  if (byZodiac) {
+    // The animal's button is the slot of its Numbers, which are 12 apart.
+    const int slot = (std::countr_zero(killed) - 1) % 12 + 1;
+    if (!state_.isDown(slot)) state_.clickZodiac(slot);
+  } else {
+    for (Number n = 1; n <= kNumberCount; ++n)
+      if ((killed & bitOf(n)) != 0) state_.kill(n);
+  }
+  showState();
+  // At once, not at the next tick: the player has just come to the board to
+  // see what is left.
+  refreshRemaining();
+  emit ticked();
 }
 
 void PickingPage::loadSoftwarePage(const QString& server) {

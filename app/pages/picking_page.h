@@ -31,6 +31,9 @@ class PickingPage : public QWidget {
   PickingPage(KillState& state, QWidget* parent);
 
   void setArrangement(BoardArrangement arrangement);
+  // A formula's kill laid on the board: by the zodiac button of its animal,
+  // or Number by Number.
+  void applyKill(NumberMask killed, bool byZodiac);
   // The kill state, the zodiac buttons, the board and the year caption move
   // to another lottery year; checked filters take their members in it and
   // pressed zodiac buttons follow their animals.

@@ -18,6 +18,8 @@
 
 #include "app/local_now.h"
 #include "app/pages/backtest/backtest_draw_model.h"
+#include "app/pages/backtest/formula_ranking_tab.h"
+#include "app/pages/backtest/formula_tab.h"
 #include "app/pages/backtest/hit_rate_chart.h"
 #include "app/text/text_table_model.h"
 #include "app/widgets/read_only_table.h"
@@ -286,6 +288,22 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
   tabs_->setDocumentMode(true);
   tabs_->addTab(judged, QStringLiteral("回测"));
   tabs_->addTab(ledger, QStringLiteral("挑码记录"));
+  // The formulas read the history as it stands, as each back-test does.
+  const FormulaTab::ReadHistory readHistory = [store = &store_] {
+    return std::make_shared<const RecordLines>(store->read().lines);
+  };
+  formulas_ = new FormulaTab(readHistory, FormulaListFile(dir), this);
+  formulas_->setObjectName("A公式");
+  tabs_->addTab(formulas_, QStringLiteral("公式"));
+  connect(formulas_, &FormulaTab::killApplied, this, &BacktestPage::formulaKillApplied);
+  ranking_ = new FormulaRankingTab(readHistory, this);
+  ranking_->setObjectName("A公式排行");
+  tabs_->addTab(ranking_, QStringLiteral("公式排行"));
+  connect(ranking_, &FormulaRankingTab::formulaChosen, this, [this](const QString& formula) {
+    formulas_->setFormula(formula);
+    tabs_->setCurrentWidget(formulas_);
+    formulas_->judge();
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);

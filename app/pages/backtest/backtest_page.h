@@ -31,6 +31,8 @@ class QTableView;
 namespace zanpo::app {
 
 class BacktestDrawModel;
+class FormulaRankingTab;
+class FormulaTab;
 class HitRateChart;
 class StatusNote;
 class TextTableModel;
@@ -63,6 +65,8 @@ class BacktestPage : public QWidget {
   QString pickSource() const;
   void setPickSource(const QString& source);
   HitRateChart* chart() const { return chart_; }
+  FormulaTab* formulaTab() const { return formulas_; }
+  FormulaRankingTab* rankingTab() const { return ranking_; }
 
  signals:
   // The report is on the clipboard; MainWindow offers it to the memo.
@@ -72,6 +76,8 @@ class BacktestPage : public QWidget {
   // pick: by 更新数据, or by 导入.
   void historyUpdateAsked();
   void historyImportAsked();
+  // 应用公式: the next draw's kill to lay on the board.
+  void formulaKillApplied(zanpo::NumberMask killed, bool byZodiac, const QString& formula);
 
  private:
   struct Task;
@@ -107,6 +113,8 @@ class BacktestPage : public QWidget {
   TextTableModel* ledgerModel_;
   TextTableModel* sourceModel_;
   QComboBox* source_ = nullptr;
+  FormulaTab* formulas_ = nullptr;
+  FormulaRankingTab* ranking_ = nullptr;
   HitRateChart* chart_;
   StatusNote* note_;
   // Last: its destruction waits for the task still running. One thread, so

@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QComboBox>
 #include <QTableView>
 
 #include "app/pages/backtest/backtest_draw_model.h"
