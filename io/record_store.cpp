@@ -21,25 +21,10 @@ UpdateOutcome outcome(UpdateOutcome::Result result) {
   return ended;
 }
 
-QString unreadableReason(FileRead::Problem problem) {
-  using Problem = FileRead::Problem;
-  return fixed(problem == Problem::NotARegularFile ? record_messages::kNotARegularFile
-               : problem == Problem::TooLarge      ? record_messages::kTooLarge
-                                                   : record_messages::kReadFailed);
-}
-
 }  // namespace
 
 std::string latestDrawDate() {
   return QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toStdString();
-}
-
-QString unreadableMessage(FileRead::Problem problem) {
-  return fixed(record_messages::kUnreadable).arg(unreadableReason(problem));
-}
-
-QString backupUnreadableMessage(FileRead::Problem problem) {
-  return fixed(record_messages::kBackupUnreadable).arg(unreadableReason(problem));
 }
 
 RecordStore::RecordStore(ProgramDir directory, QString server, QString passPhrase, Http& http,

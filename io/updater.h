@@ -42,16 +42,6 @@ class Updater : public QObject {
   static constexpr qint64 kMaxManifestBytes = 4 * 1024;
   static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
   static constexpr const char* kOldBackupName = "Zanpo.exe.bak";
-  // What the update page shows when a download did not arrive whole, and
-  // when it arrived but is not what the maker signed: either way the files
-  // are gone and nothing will be installed.
-  static constexpr const char* kDownloadFailed = "下载更新失败！@_@ 请重新下载或检查网络连接！";
-  static constexpr const char* kDownloadRefused = "更新文件校验失败，已拒绝安装。@_@";
-  // What the update page shows when a verified download can no longer be
-  // installed as the program ends; the files are gone then too.
-  static constexpr const char* kInstallFailed =
-      "更新安装失败！@_@ 下载的文件已被改动或新文件名已被占用，请重新下载！";
-
   enum class DownloadResult {
     Verified,
     // The manifest or a file did not arrive whole, or the server answered

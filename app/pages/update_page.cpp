@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/text/update_texts.h"
 #include "app/widgets/placed.h"
 #include "app/widgets/read_only_text.h"
 #include "core/version/version_file.h"
@@ -121,13 +122,13 @@ void UpdatePage::finishDownload(Updater::DownloadResult result) {
     emit downloadVerified();
     return;
   }
-  showDownloadGone(result == Updater::DownloadResult::Refused ? Updater::kDownloadRefused : Updater::kDownloadFailed);
+  showDownloadGone(result == Updater::DownloadResult::Refused ? update_messages::kDownloadRefused : update_messages::kDownloadFailed);
   emit downloadFailed();
 }
 
 bool UpdatePage::mayEnd() {
   if (!updater_.hasVerifiedDownload() || updater_.downloadStillInstallable()) return true;
-  showDownloadGone(Updater::kInstallFailed);
+  showDownloadGone(update_messages::kInstallFailed);
   emit installFailed();
   return false;
 }

@@ -21,6 +21,7 @@
 #include "app/pages/backtest/formula_ranking_tab.h"
 #include "app/pages/backtest/formula_tab.h"
 #include "app/pages/backtest/hit_rate_chart.h"
+#include "app/text/record_texts.h"
 #include "app/text/text_table_model.h"
 #include "app/widgets/read_only_table.h"
 #include "app/widgets/status_note.h"

@@ -20,6 +20,7 @@
 
 #include "app/pages/records/marked_words_delegate.h"
 #include "app/pages/records/preview_table_model.h"
+#include "app/text/record_texts.h"
 #include "app/widgets/read_only_table.h"
 #include "core/records/draw_record.h"
 #include "core/text/gb18030.h"

@@ -23,6 +23,7 @@
 #include "app/pages/records/record_export.h"
 #include "app/pages/records/record_grid_model.h"
 #include "app/pages/records/trend_chart_view.h"
+#include "app/text/record_texts.h"
 #include "app/widgets/ball_cell_delegate.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/placed.h"

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/pages/update_page.h"
+#include "app/text/update_texts.h"
 #include "app_fixture.h"
 #include "io/updater.h"
 #include "tests/io/support/key_pair.h"
@@ -284,7 +285,7 @@ class UpdatePageTest : public QObject {
     QVERIFY(f.downloadEnds());
     QVERIFY(f.app.window->isVisible());
     QCOMPARE(f.pageIndex(), kUpdatePageIndex);
-    QCOMPARE(f.text("Z标签_提示"), QString::fromUtf8(Updater::kInstallFailed));
+    QCOMPARE(f.text("Z标签_提示"), QString::fromUtf8(update_messages::kInstallFailed));
     QVERIFY(f.enabled("Z按钮_下载更新"));
     QVERIFY(f.enabled("图形按钮_关闭"));
     QCOMPARE(f.files(), (QStringList{"Zanpo", "Zanpo.ini", "备忘录.txt"}));

@@ -17,6 +17,7 @@
 #include "app/pages/backtest/backtest_draw_model.h"
 #include "app/pages/backtest/backtest_page.h"
 #include "app/pages/backtest/hit_rate_chart.h"
+#include "app/text/record_texts.h"
 #include "app/text/text_table_model.h"
 #include "app_fixture.h"
 #include "core/records/record_file.h"

@@ -17,6 +17,7 @@
 #include "app/pages/records/import_dialog.h"
 #include "app/pages/records/record_grid_model.h"
 #include "app/pages/records/records_page.h"
+#include "app/text/record_texts.h"
 #include "app/widgets/pictures.h"
 #include "app_fixture.h"
 #include "core/records/record_file.h"
