@@ -47,7 +47,7 @@ std::optional<UpdateFile> digest(const std::string& path, std::ostream& err) {
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
   std::uint64_t length = 0;
-  // A regular file ends, however long; the program itself holds downloads to its own cap.
+  // A regular file ends, however long; the program holds downloads to its own cap.
   constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
   const bool read = readRegularFile(path, err, kAnyLength, [&](const char* chunk, std::size_t size) {
     crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(chunk), size);

@@ -4,18 +4,16 @@
 // stated size, and only a regular file is read: a directory, a FIFO or
 // /dev/zero is refused in one line instead of blocking, never ending,
 // running out of memory or aborting.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstddef>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/shown_arg.h"
+#include "io/read_file.h"
 
 namespace zanpo::cli {
 
@@ -28,31 +26,21 @@ inline constexpr const char* kMaxInputText = "64 MiB";
 // line, that the file cannot be read.
 template <typename Take>
 bool readRegularFile(const std::string& path, std::ostream& err, std::size_t maxBytes, Take take) {
-  const auto fail = [&](const char* why) {
-    err << "cannot read " << shownArg(path) << ": " << why << "\n";
-    return false;
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(errno == ENOENT ? "no such file" : "cannot be opened");
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return fail("not a regular file");
-  if (static_cast<unsigned long long>(status.st_size) > maxBytes)
-    return fail((std::string("larger than ") + kMaxInputText).c_str());
-  std::size_t total = 0;
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail("read error");
-    if (got == 0) return true;
-    total += static_cast<std::size_t>(got);
-    if (total > maxBytes) return fail((std::string("larger than ") + kMaxInputText).c_str());
-    take(chunk, static_cast<std::size_t>(got));
-  }
+  const qint64 most = qint64(std::min<std::size_t>(maxBytes, std::numeric_limits<qint64>::max()));
+  const FileRead read = readFileInPieces(QString::fromStdString(path), most,
+                                         [&](const char* bytes, qint64 size) { take(bytes, std::size_t(size)); });
+  if (read.outcome == FileRead::Outcome::Read) return true;
+  err << "cannot read " << shownArg(path) << ": ";
+  if (read.outcome == FileRead::Outcome::Missing)
+    err << "no such file";
+  else if (read.problem == FileRead::Problem::NotARegularFile)
+    err << "not a regular file";
+  else if (read.problem == FileRead::Problem::TooLarge)
+    err << "larger than " << kMaxInputText;
+  else
+    err << "read error";
+  err << "\n";
+  return false;
 }
 
 // nullopt after telling err, in one line, that the file cannot be read.

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "io/file_facts.h"
 
 namespace zanpo {
 
@@ -29,18 +28,13 @@ RenameFault& renameFault() {
   return fails;
 }
 
-bool userMayWrite(const QString& path, const struct stat& status) {
-  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-  return (status.st_mode & kAnyWrite) != 0 && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-}
-
 }  // namespace
 
 bool isReadOnlyFile(const QString& path) {
   const std::optional<QString> target = finalTarget(path);
-  struct stat status {};
-  if (!target || ::stat(QFile::encodeName(*target).constData(), &status) != 0) return false;
-  return S_ISREG(status.st_mode) && !userMayWrite(*target, status);
+  if (!target) return false;
+  const FileFacts facts = factsOf(*target);
+  return facts.exists && facts.regular && !facts.userMayWrite;
 }
 
 bool replaceFile(const QString& from, const QString& to) {
@@ -60,9 +54,8 @@ using Fill = std::function<bool(QFileDevice& temp)>;
 bool replaceAtomically(const QString& path, const Fill& fill) {
   const std::optional<QString> target = finalTarget(path);
   if (!target) return false;
-  struct stat status {};
-  const bool exists = ::stat(QFile::encodeName(*target).constData(), &status) == 0;
-  if (exists && (!S_ISREG(status.st_mode) || !userMayWrite(*target, status))) return false;
+  const FileFacts facts = factsOf(*target);
+  if (facts.exists && (!facts.regular || !facts.userMayWrite)) return false;
   // Beside the target, so that the rename stays within one file system, and
   // under a short name of its own: the target's name with anything added
   // could pass the longest name the file system allows.
@@ -70,12 +63,11 @@ bool replaceAtomically(const QString& path, const Fill& fill) {
   if (!temp.open()) return false;
   // A temporary file is private to its owner; the file it replaces keeps its
   // own mode, a new one gets the usual one.
-  constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-  if (::fchmod(temp.handle(), exists ? status.st_mode & 07777 : kNewFileMode) != 0) return false;
+  if (!setPermissions(temp, facts.exists ? std::optional(facts.permissions) : std::nullopt)) return false;
   if (!fill(temp) || !temp.flush()) return false;
   // The temporary file must be on disk before its name takes the place of
   // the old file, or a crash could leave the new name with no content.
-  if (::fsync(temp.handle()) != 0) return false;
+  if (!syncToDisk(temp)) return false;
   temp.close();
   if (!replaceFile(temp.fileName(), *target)) return false;  // temp is removed on return
   temp.setAutoRemove(false);
@@ -89,10 +81,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 bool writeCopyAtomically(const QString& path, const QString& copied, const QByteArray& added) {
-  struct stat status {};
-  const bool exists = ::stat(QFile::encodeName(copied).constData(), &status) == 0;
+  const FileFacts facts = factsOf(copied);
+  const bool exists = facts.exists;
   // Opening a pipe or a device would wait or never end.
-  if (exists && !S_ISREG(status.st_mode)) return false;
+  if (exists && !facts.regular) return false;
   return replaceAtomically(path, [&](QFileDevice& temp) {
     if (exists) {
       QFile source(copied);

@@ -24,6 +24,12 @@ struct FileRead {
 // A file longer than `maxBytes` is unreadable too.
 FileRead readFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
+// The same rules, a piece at a time: each piece goes to `take` and none is
+// kept, for a file too large to hold (one to sign, say); the result's bytes
+// stay empty.
+using FilePiece = std::function<void(const char* bytes, qint64 size)>;
+FileRead readFileInPieces(const QString& path, qint64 maxBytes, const FilePiece& take);
+
 // Lets tests make reads of chosen files fail after they were opened, the way
 // a disk error does, so that the unreadable cases run as root too. Pass {} to
 // let every read go ahead again.
