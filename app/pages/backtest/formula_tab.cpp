@@ -112,9 +112,9 @@ FormulaTab::FormulaTab(ReadHistory readHistory, FormulaListFile list, QWidget* p
   nextRow->addWidget(apply_);
 
   drawModel_ = new FormulaDrawModel(this);
-  QTableView* draws = readOnlyTable("A表格_公式逐期", drawModel_, this);
-  draws->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  draws->horizontalHeader()->setStretchLastSection(true);
+  draws_ = readOnlyTable("A表格_公式逐期", drawModel_, this);
+  draws_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  draws_->horizontalHeader()->setStretchLastSection(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -123,7 +123,7 @@ FormulaTab::FormulaTab(ReadHistory readHistory, FormulaListFile list, QWidget* p
   layout->addLayout(savedRow);
   layout->addWidget(summary_);
   layout->addLayout(nextRow);
-  layout->addWidget(draws, 1);
+  layout->addWidget(draws_, 1);
   loadSaved();
 }
 
@@ -184,6 +184,8 @@ void FormulaTab::show(const Judged& judged) {
     return;
   }
   drawModel_->setRun(judged.run);
+  // The newest draws first in sight, as in the back-test.
+  draws_->scrollToBottom();
   summary_->setText(toQString(formulaSummaryLine(judged.run->result)).toHtmlEscaped());
   next_->setText(judged.next);
   nextKilled_ = judged.nextKilled;

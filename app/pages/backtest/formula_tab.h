@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 namespace zanpo::app {
 
@@ -68,6 +69,7 @@ class FormulaTab : public QWidget {
   QLabel* next_;
   QPushButton* apply_;
   FormulaDrawModel* drawModel_;
+  QTableView* draws_;
   // Last: its destruction waits for the judgement still running.
   QThreadPool pool_;
 };
