@@ -1,8 +1,9 @@
-// Reading the record file and filling the grids from it, for a realistic
-// file and for one forty times that size (200,000 draws, 9 MB). Every case
-// also reports x_decipher: its processor time per iteration over the time
-// deciphering alone takes for the same file in the same run, the yardstick
-// that the records page's goals are written in.
+// Reading the record file and filling the grids from it, and judging kill
+// plans and formulas on it, for a realistic file and for one forty times
+// that size (200,000 draws, 9 MB). The records cases also report
+// x_decipher: their processor time per iteration over the time deciphering
+// alone takes for the same file in the same run, the yardstick that the
+// records page's goals are written in; the judging cases x_build_all_rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <map>
 
 #include "core/backtest/backtest.h"
+#include "core/formula/formula_judge.h"
+#include "core/formula/formula_parser.h"
+#include "core/formula/formula_ranking.h"
 #include "core/records/draw_record.h"
 #include "core/records/record_query.h"
 #include "core/records/record_row.h"
@@ -96,15 +100,11 @@ void BM_BuildAllRows(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAllRows)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-// A plan of 20 filters, zodiac and number ones mixed, judged against every
-// draw. x_build_all_rows: its processor time over that of building every
-// detailed row of the same lines (BM_BuildAllRows), measured in the same run.
-void BM_BacktestTwentyFilters(benchmark::State& state) {
-  const zanpo::RecordLines lines = zanpo::readRecordFile(fileOf(lineCountOf(state)));
-  zanpo::KillPlan plan;
-  for (const char* name : {"红波", "4头", "金肖", "家畜", "3余0", "7余1", "0尾", "合单", "1段", "东码",
-                           "大单", "蓝单", "6余2", "阴肖", "0头单", "5合尾", "木号", "前肖", "4余3", "小尾"})
-    zanpo::addPart(plan, name);
+// Runs `work` as the benchmark's loop and adds the x_build_all_rows counter:
+// its processor time over that of building every detailed row of the same
+// lines (BM_BuildAllRows), the best of three, measured in the same run.
+template <typename Work>
+void againstBuildAllRows(benchmark::State& state, const zanpo::RecordLines& lines, Work&& work) {
   double rowsSeconds = 1e9;
   for (int i = 0; i < 3; ++i) {
     const double start = cpuSeconds();
@@ -113,11 +113,43 @@ void BM_BacktestTwentyFilters(benchmark::State& state) {
     rowsSeconds = std::min(rowsSeconds, cpuSeconds() - start);
   }
   const double start = cpuSeconds();
-  for (auto _ : state) benchmark::DoNotOptimize(zanpo::backtest(lines, plan));
+  for (auto _ : state) work();
   state.counters["x_build_all_rows"] = (cpuSeconds() - start) / static_cast<double>(state.iterations()) / rowsSeconds;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// A plan of 20 filters, zodiac and number ones mixed, judged against every
+// draw.
+void BM_BacktestTwentyFilters(benchmark::State& state) {
+  const zanpo::RecordLines lines = zanpo::readRecordFile(fileOf(lineCountOf(state)));
+  zanpo::KillPlan plan;
+  for (const char* name : {"红波", "4头", "金肖", "家畜", "3余0", "7余1", "0尾", "合单", "1段", "东码",
+                           "大单", "蓝单", "6余2", "阴肖", "0头单", "5合尾", "木号", "前肖", "4余3", "小尾"})
+    zanpo::addPart(plan, name);
+  againstBuildAllRows(state, lines, [&] { benchmark::DoNotOptimize(zanpo::backtest(lines, plan)); });
+}
 BENCHMARK(BM_BacktestTwentyFilters)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// One kill formula judged on every draw, from the lines read: the draws
+// taken out of the lines, every kill, the summary and the runs of hits.
+void BM_JudgeFormula(benchmark::State& state) {
+  const zanpo::RecordLines lines = zanpo::readRecordFile(fileOf(lineCountOf(state)));
+  const zanpo::Formula formula = *zanpo::parseFormula("杀肖 特+平1").formula;
+  againstBuildAllRows(state, lines, [&] {
+    benchmark::DoNotOptimize(zanpo::judgeFormula(zanpo::drawSeries(lines), formula));
+  });
+}
+BENCHMARK(BM_JudgeFormula)->Arg(5000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The 441 formulas 特+0 .. 期+48 of one kind ranked over a player's whole
+// history, from the lines read.
+void BM_RankFormulas(benchmark::State& state) {
+  const zanpo::RecordLines lines = zanpo::readRecordFile(fileOf(lineCountOf(state)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(zanpo::rankFormulas(zanpo::drawSeries(lines), zanpo::FormulaKind::Zodiac, 0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RankFormulas)->Arg(4300)->Unit(benchmark::kMillisecond);
 
 // What an update checks of a server's answer by itself: decipher, every line
 // a record line dated no later than tomorrow. 200000 lines is about 9 MiB,

@@ -44,7 +44,7 @@ int run(const std::vector<std::string>& given, std::istream&, std::ostream& out,
   const RecordLines lines = readRecordFile(std::move(*bytes));
   const std::vector<SeriesDraw> series = drawSeries(lines);
   const FormulaBacktest result = judgeFormula(series, *parsed.formula, last);
-  for (const FormulaDraw& draw : result.draws) out << formulaDrawLine(draw) << "\n";
+  for (const FormulaDraw& draw : result.draws) out << formulaDrawLine(lines, draw) << "\n";
   out << formulaSummaryLine(result) << "\n";
   const auto next = nextDraw(lines);
   out << nextKillLine(next ? nextKill(series, *parsed.formula, *next, *year) : std::nullopt) << "\n";

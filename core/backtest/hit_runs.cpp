@@ -10,22 +10,32 @@
 namespace zanpo {
 namespace {
 
-// The chance of blind luck's draws as prefix sums, so that the chance of a
-// run of hits over any stretch of draws is one subtraction and one exp.
+// The chances of blind luck's draws as running products, so that the
+// chance of a run of hits over any stretch of draws is one division. A
+// product of thousands of chances falls below the smallest double, so each
+// is kept as a mantissa and a power of two.
 class LuckByDraw {
  public:
   explicit LuckByDraw(std::span<const HitOutcome> outcomes) : draws_(int(outcomes.size())) {
     chance_.reserve(outcomes.size() + 1);
-    logSum_.reserve(outcomes.size() + 1);
-    zeros_.reserve(outcomes.size() + 1);
+    product_.reserve(outcomes.size() + 1);
     chance_.push_back(0);
-    logSum_.push_back(0);
-    zeros_.push_back(0);
+    product_.push_back({1, 0, 0});
     for (const HitOutcome& o : outcomes) {
       const double p = double(std::clamp(o.left, 0, kNumberCount)) / kNumberCount;
       chance_.push_back(p);
-      logSum_.push_back(logSum_.back() + (p > 0 ? std::log(p) : 0));
-      zeros_.push_back(zeros_.back() + (p > 0 ? 0 : 1));
+      Product next = product_.back();
+      if (p > 0) {
+        next.mantissa *= p;
+        if (next.mantissa < 0x1p-500) {
+          int exponent = 0;
+          next.mantissa = std::frexp(next.mantissa, &exponent);
+          next.exponent += exponent;
+        }
+      } else {
+        ++next.zeros;
+      }
+      product_.push_back(next);
     }
   }
 
@@ -33,8 +43,12 @@ class LuckByDraw {
 
   // The chance that draws from+1 .. to all hit.
   double allHit(int from, int to) const {
-    if (zeros_[std::size_t(to)] != zeros_[std::size_t(from)]) return 0;
-    return std::exp(logSum_[std::size_t(to)] - logSum_[std::size_t(from)]);
+    const Product& a = product_[std::size_t(from)];
+    const Product& b = product_[std::size_t(to)];
+    if (a.zeros != b.zeros) return 0;
+    const double ratio = b.mantissa / a.mantissa;
+    // The exponent moves once in hundreds of draws: spare the call.
+    return b.exponent == a.exponent ? ratio : std::ldexp(ratio, b.exponent - a.exponent);
   }
 
   // A(t), the chance of no run of `length` within the first t draws, falls at
@@ -54,10 +68,17 @@ class LuckByDraw {
   }
 
  private:
+  // The product of the chances of draws 1 .. t that are not 0, and how many
+  // were 0.
+  struct Product {
+    double mantissa;
+    int exponent;
+    int zeros;
+  };
+
   int draws_;
   std::vector<double> chance_;  // of draw 1 .. n, at 1 .. n
-  std::vector<double> logSum_;  // of the chances that are not 0
-  std::vector<int> zeros_;      // how many chances were 0
+  std::vector<Product> product_;
   mutable std::vector<double> noRun_;
 };
 
@@ -67,16 +88,38 @@ int longestRun(std::span<const HitOutcome> outcomes) {
   return longest;
 }
 
-// The smallest m with P(longest run of luck ≤ m) ≥ 1/2: doubling up to it,
-// then halving the gap, so the runs tried are never much longer than the
-// answer.
-int medianLongestRun(const LuckByDraw& luck) {
+// Where the median longest run of n draws at a chance p lies, near enough
+// to start looking: log base 1/p of n(1 - p). Mixed chances are taken at
+// their mean.
+int guessedMedianRun(std::span<const HitOutcome> outcomes) {
+  if (outcomes.empty()) return 0;
+  double chances = 0;
+  for (const HitOutcome& o : outcomes) chances += double(std::clamp(o.left, 0, kNumberCount)) / kNumberCount;
+  const double n = double(outcomes.size()), p = chances / n;
+  if (p <= 0 || n * (1 - p) <= 1) return p <= 0 ? 0 : int(outcomes.size());
+  return std::clamp(int(std::lround(std::log(n * (1 - p)) / -std::log(p))), 0, int(outcomes.size()));
+}
+
+// The smallest m with P(longest run of luck ≤ m) ≥ 1/2: from the guess out
+// in doubling steps until it lies between two runs tried, then halving the
+// gap. Each run tried walks all the draws once, so a good guess saves most
+// of the work.
+int medianLongestRun(const LuckByDraw& luck, int guess) {
+  // reached(-1) is false and reached(draws) true.
   const auto reached = [&](int m) { return luck.noRunOf(m + 1) >= 0.5; };
-  if (reached(0)) return 0;
-  int below = 0, at = 1;
-  while (!reached(at)) {
-    below = at;
-    at = std::min(2 * at, luck.draws());
+  int below = guess, at = guess;  // !reached(below), reached(at) once found
+  if (reached(guess)) {
+    for (int step = 1;; step *= 2) {
+      below = std::max(-1, at - step);
+      if (!reached(below)) break;
+      at = below;
+    }
+  } else {
+    for (int step = 1;; step *= 2) {
+      at = std::min(luck.draws(), below + step);
+      if (reached(at)) break;
+      below = at;
+    }
   }
   while (at - below > 1) {
     const int mid = below + (at - below) / 2;
@@ -95,7 +138,7 @@ HitRuns hitRuns(std::span<const HitOutcome> outcomes) {
   const LuckByDraw luck(outcomes);
   HitRuns runs;
   runs.longest = longestRun(outcomes);
-  runs.typicalOfLuck = medianLongestRun(luck);
+  runs.typicalOfLuck = medianLongestRun(luck, guessedMedianRun(outcomes));
   runs.luckAtLeastAsLong = std::clamp(1 - luck.noRunOf(runs.longest), 0.0, 1.0);
   return runs;
 }

@@ -14,11 +14,15 @@ std::vector<SeriesDraw> drawSeries(const RecordLines& lines) {
     const int date = numberValue(record.drawDate());
     const auto year = lotteryYearOf(date / 10000, date / 100 % 100, date % 100);
     if (!year) continue;
-    SeriesDraw draw{i, record.yearIssue(), record.drawDate(), *year, numberValue(record.issue())};
-    for (int k = 1; k <= 6; ++k) draw.regular[std::size_t(k - 1)] = numberValue(record.drawnNumber(k));
-    draw.special = numberValue(record.specialNumber());
-    draw.sum = draw.special;
-    for (Number n : draw.regular) draw.sum += n;
+    SeriesDraw draw{i, *year, numberValue(record.issue())};
+    int sum = numberValue(record.specialNumber());
+    draw.special = std::uint8_t(sum);
+    for (int k = 1; k <= 6; ++k) {
+      const Number n = numberValue(record.drawnNumber(k));
+      draw.regular[std::size_t(k - 1)] = std::uint8_t(n);
+      sum += n;
+    }
+    draw.sum = std::uint16_t(sum);
     series.push_back(draw);
   }
   return series;

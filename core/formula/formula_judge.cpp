@@ -7,16 +7,24 @@
 namespace zanpo {
 namespace {
 
+// The index of the first draw judged: the last `last` draws, of which those
+// with at least `reach` draws before them.
+std::size_t firstJudged(std::span<const SeriesDraw> series, const Formula& formula, std::size_t last) {
+  const std::size_t inRange = last == 0 ? series.size() : std::min(last, series.size());
+  return std::max(series.size() - inRange, std::size_t(formula.reach));
+}
+
+std::size_t judgedCount(std::span<const SeriesDraw> series, const Formula& formula, std::size_t last) {
+  return series.size() - std::min(series.size(), firstJudged(series, formula, last));
+}
+
 // Calls judged(const FormulaDraw&) for each draw judged, oldest first.
 template <typename Judged>
 void forEachJudged(std::span<const SeriesDraw> series, const Formula& formula, std::size_t last, Judged judged) {
-  const std::size_t inRange = last == 0 ? series.size() : std::min(last, series.size());
-  const std::size_t first = std::max(series.size() - inRange, std::size_t(formula.reach));
-  for (std::size_t i = first; i < series.size(); ++i) {
+  for (std::size_t i = firstJudged(series, formula, last); i < series.size(); ++i) {
     const SeriesDraw& draw = series[i];
     const std::int64_t value = formulaValue(formula, series.first(i), draw.issue);
-    judged(FormulaDraw{draw.line, draw.yearIssue, draw.drawDate, draw.year, draw.special, value,
-                       killOf(formula.kind, value, draw.year)});
+    judged(FormulaDraw{draw.line, draw.year, draw.special, killOf(formula.kind, value, draw.year)});
   }
 }
 
@@ -25,6 +33,8 @@ void forEachJudged(std::span<const SeriesDraw> series, const Formula& formula, s
 FormulaBacktest judgeFormula(std::span<const SeriesDraw> series, const Formula& formula, std::size_t last) {
   FormulaBacktest result;
   std::vector<HitOutcome> outcomes;
+  result.draws.reserve(judgedCount(series, formula, last));
+  outcomes.reserve(result.draws.capacity());
   forEachJudged(series, formula, last, [&](const FormulaDraw& draw) {
     result.draws.push_back(draw);
     outcomes.push_back({draw.survived(), draw.left()});
@@ -36,6 +46,7 @@ FormulaBacktest judgeFormula(std::span<const SeriesDraw> series, const Formula& 
 
 std::vector<HitOutcome> formulaOutcomes(std::span<const SeriesDraw> series, const Formula& formula, std::size_t last) {
   std::vector<HitOutcome> outcomes;
+  outcomes.reserve(judgedCount(series, formula, last));
   forEachJudged(series, formula, last,
                 [&](const FormulaDraw& draw) { outcomes.push_back({draw.survived(), draw.left()}); });
   return outcomes;

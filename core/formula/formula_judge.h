@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "core/backtest/hit_runs.h"
@@ -20,12 +19,9 @@
 namespace zanpo {
 
 struct FormulaDraw {
-  std::size_t line = 0;  // index in the RecordLines
-  std::string_view yearIssue;  // views into the lines judged
-  std::string_view drawDate;
-  int year = 0;  // the lottery year the kill was taken in
+  std::size_t line = 0;  // index in the RecordLines, which holds its 期数 and 日期
+  int year = 0;          // the lottery year the kill was taken in
   Number special = 0;
-  std::int64_t value = 0;  // of the expression
   FormulaKill kill;
 
   bool survived() const { return (kill.killed & bitOf(special)) == 0; }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/records/draw_record.h"
 #include "core/text/number_text.h"
 
 namespace zanpo {
@@ -15,9 +16,11 @@ std::string printed(const char* format, double value) {
 
 }  // namespace
 
-std::string formulaDrawLine(const FormulaDraw& draw) {
+std::string formulaDrawLine(const RecordLines& lines, const FormulaDraw& draw) {
+  const DrawRecord record(lines[draw.line]);
   std::string line;
-  line.append(draw.yearIssue).append("\t").append(draw.drawDate).append("\t").append(draw.kill.shown).append("\t");
+  line.append(record.yearIssue()).append("\t").append(record.drawDate()).append("\t").append(draw.kill.shown);
+  line += "\t";
   return line + twoDigit(draw.special) + "\t" + (draw.survived() ? "是" : "否") + "\t" + std::to_string(draw.left());
 }
 

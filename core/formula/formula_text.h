@@ -11,8 +11,8 @@
 namespace zanpo {
 
 // One TSV line: 期数, 日期, 所杀, 特码, 是 or 否, 剩余码数
-// ("2025072\t20250703\t马\t30\t是\t45").
-std::string formulaDrawLine(const FormulaDraw& draw);
+// ("2025072\t20250703\t马\t30\t是\t45"); `lines` are those judged.
+std::string formulaDrawLine(const RecordLines& lines, const FormulaDraw& draw);
 
 // The back-test's summary line, then the runs of hits and what luck gives.
 std::string formulaSummaryLine(const FormulaBacktest& result);

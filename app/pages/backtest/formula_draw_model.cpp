@@ -1,5 +1,6 @@
 #include "app/pages/backtest/formula_draw_model.h"
 
+#include "core/records/draw_record.h"
 #include "core/text/number_text.h"
 #include "io/utf8_view.h"
 
@@ -25,8 +26,8 @@ QVariant FormulaDrawModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {
-        case Issue: return toQString(draw.yearIssue);
-        case Date: return toQString(draw.drawDate);
+        case Issue: return toQString(DrawRecord((*run_->lines)[draw.line]).yearIssue());
+        case Date: return toQString(DrawRecord((*run_->lines)[draw.line]).drawDate());
         case Kill: return toQString(draw.kill.shown);
         case Special: return toQString(twoDigit(draw.special));
         case Survived: return draw.survived() ? QStringLiteral("是") : QStringLiteral("否");

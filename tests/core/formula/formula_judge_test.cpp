@@ -5,6 +5,7 @@
 #include "core/formula/formula_parser.h"
 #include "core/numbers/category_table.h"
 #include "core/numbers/zodiac.h"
+#include "core/records/draw_record.h"
 #include "tests/core/formula/four_draws.h"
 
 namespace zanpo {
@@ -65,10 +66,11 @@ TEST(FormulaJudge, JudgesEachDrawOnTheDrawsBeforeIt) {
   } expected[] = {{"2015016", "25", 26, true}, {"2015017", "34", 25, true}, {"2015018", "33", 33, false}};
   for (std::size_t i = 0; i < 3; ++i) {
     const FormulaDraw& draw = result.draws[i];
-    EXPECT_EQ(draw.yearIssue, expected[i].yearIssue);
+    const std::string_view yearIssue = DrawRecord(test::fourDraws()[draw.line]).yearIssue();
+    EXPECT_EQ(yearIssue, expected[i].yearIssue);
     EXPECT_EQ(draw.kill.shown, expected[i].shown);
     EXPECT_EQ(draw.special, expected[i].special);
-    EXPECT_EQ(draw.survived(), expected[i].survived) << draw.yearIssue;
+    EXPECT_EQ(draw.survived(), expected[i].survived) << yearIssue;
     EXPECT_EQ(draw.left(), 48);
   }
   EXPECT_EQ(result.summary.hits, 2);
@@ -76,7 +78,7 @@ TEST(FormulaJudge, JudgesEachDrawOnTheDrawsBeforeIt) {
 
   const auto issuesOf = [&](const char* formula, std::size_t last) {
     std::vector<std::string_view> issues;
-    for (const FormulaDraw& d : judgeFormula(series, formulaOf(formula), last).draws) issues.push_back(d.yearIssue);
+    for (const FormulaDraw& d : judgeFormula(series, formulaOf(formula), last).draws) issues.push_back(DrawRecord(test::fourDraws()[d.line]).yearIssue());
     return issues;
   };
   using Issues = std::vector<std::string_view>;
