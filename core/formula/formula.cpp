@@ -11,11 +11,6 @@ constexpr std::array<std::string_view, 6> kKindNames = {"杀号", "杀肖", "杀
 std::int64_t wrap(std::uint64_t bits) { return static_cast<std::int64_t>(bits); }
 std::uint64_t bitsOf(std::int64_t v) { return static_cast<std::uint64_t>(v); }
 
-std::int64_t modulo(std::int64_t a, std::int64_t n) {
-  const std::int64_t r = a % n;
-  return r < 0 ? r + n : r;
-}
-
 std::int64_t floorTenth(std::int64_t a) { return a / 10 - (a % 10 < 0 ? 1 : 0); }
 
 std::int64_t digitSum(std::int64_t a) {

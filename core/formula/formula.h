@@ -51,6 +51,12 @@ struct FormulaStep {
 
 inline constexpr int kFarthestBack = 10;
 
+// a mod n for n ≥ 1, always 0 .. n-1: -3 mod 10 = 7.
+constexpr std::int64_t modulo(std::int64_t a, std::int64_t n) {
+  const std::int64_t r = a % n;
+  return r < 0 ? r + n : r;
+}
+
 struct Formula {
   FormulaKind kind = FormulaKind::Number;
   std::vector<FormulaStep> steps;  // postfix

@@ -16,11 +16,6 @@ constexpr std::array<std::string_view, 5> kHeads = {"0头", "1头", "2头", "3�
 
 constexpr int kElementCycle = 60;
 
-std::int64_t modulo(std::int64_t a, std::int64_t n) {
-  const std::int64_t r = a % n;
-  return r < 0 ? r + n : r;
-}
-
 template <typename Same>
 NumberMask numbersWhere(Same same) {
   NumberMask mask = 0;

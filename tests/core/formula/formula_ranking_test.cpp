@@ -32,7 +32,9 @@ TEST(FormulaRanking, RanksEveryFormulaByItsPValueAsJudgedAlone) {
   ASSERT_EQ(ranking->formulas.size(), 441u);
   for (std::size_t i = 0; i < ranking->formulas.size(); ++i) {
     const RankedFormula& f = ranking->formulas[i];
-    if (i > 0) EXPECT_LE(ranking->formulas[i - 1].p(), f.p());
+    if (i > 0) {
+      EXPECT_LE(ranking->formulas[i - 1].p(), f.p());
+    }
     EXPECT_GE(f.q, f.p());
     EXPECT_LE(f.q, 1.0);
     if (i % 40 != 0) continue;
