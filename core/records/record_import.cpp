@@ -52,23 +52,18 @@ ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource
   // Every draw of the import once, by key; later rows that disagree are bad.
   std::map<DrawKey, ImportedDraw> imported;
   for (std::size_t f = 0; f < sources.size(); ++f) {
-    for (BadRow bad : sources[f].table.bad) {
-      bad.file = static_cast<int>(f);
-      plan.bad.push_back(std::move(bad));
-    }
+    plan.bad.add(sources[f].table.bad, static_cast<int>(f));
     for (ImportedDraw draw : sources[f].table.draws) {
       draw.file = static_cast<int>(f);
       if (draw.dateText() > latestDate) {
-        plan.bad.push_back({draw.file, draw.line, "开奖日期 " + shownDate(draw) + " 晚于明天"});
+        plan.bad.add({draw.file, draw.line, 1, "开奖日期 " + shownDate(draw) + " 晚于明天"});
         continue;
       }
       const auto [at, added] = imported.emplace(drawKeyOf(draw), draw);
       if (!added && drawFactsOf(at->second) != drawFactsOf(draw))
-        plan.bad.push_back({draw.file, draw.line, sameDrawElsewhere(at->second, draw, sources)});
+        plan.bad.add({draw.file, draw.line, 1, sameDrawElsewhere(at->second, draw, sources)});
     }
   }
-  std::sort(plan.bad.begin(), plan.bad.end(),
-            [](const BadRow& a, const BadRow& b) { return std::pair(a.file, a.line) < std::pair(b.file, b.line); });
 
   const auto index = historyIndex(history);
   for (auto& [key, draw] : imported) {

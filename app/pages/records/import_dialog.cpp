@@ -44,7 +44,8 @@ struct ImportDialog::Preview {
   std::vector<QStringList> conflictRows;
   std::vector<QList<QList<int>>> conflictMarks;
   std::vector<QString> conflictIds;
-  std::vector<QStringList> badRows;
+  std::vector<QStringList> badRows;  // the first BadRows::kListed
+  std::size_t badLines = 0;          // all of them, as lines of the files
   QStringList notes;
 };
 
@@ -111,8 +112,11 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
     preview.conflictRows.push_back(row << whereFrom(*sources, draw.file, draw.line));
     preview.conflictMarks.push_back(marks);
   }
-  for (const BadRow& bad : plan.bad)
+  for (const BadRow& bad : plan.bad.listed())
     preview.badRows.push_back({sourceName(*sources, bad.file), QString::number(bad.line), fromUtf8(bad.reason)});
+  preview.badLines = plan.bad.lines();
+  if (const std::size_t unlisted = plan.bad.unlistedLines())
+    preview.notes << QStringLiteral("错误行只列出前 %1 个，其后还有 %2 行错误。").arg(BadRows::kListed).arg(unlisted);
   for (const ImportSource& source : *sources) {
     if (source.table.dayFirst == DayFirstDates::Unconfirmed)
       preview.notes << QStringLiteral("注意：%1 的日期按“日/月/年”读取，但其中没有大于 12 的日，无法确认是否为“月/日/年”。")
@@ -259,7 +263,7 @@ void ImportDialog::readFiles() {
       const QString name = QFileInfo(path).fileName();
       const FileRead read = readFile(path, kMaxTableBytes);
       auto table = read.outcome == FileRead::Outcome::Read
-                       ? readDrawTable(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())))
+                       ? readDrawTable(read.bytes.toStdString())
                        : std::nullopt;
       if (!table) {
         unreadable << QStringLiteral("%1：%2").arg(name, read.outcome == FileRead::Outcome::Read
@@ -274,8 +278,7 @@ void ImportDialog::readFiles() {
 }
 
 void ImportDialog::readPasted() {
-  const std::string text = pasted_->toPlainText().toStdString();
-  plan([text](QStringList&) {
+  plan([text = pasted_->toPlainText().toStdString()](QStringList&) {
     return std::vector<ImportSource>{{"粘贴的内容", readDrawTable(text).value_or(DrawTable())}};
   });
 }
@@ -314,7 +317,7 @@ void ImportDialog::showPreview(const Preview& preview) {
                         .arg(preview.freshRows.size())
                         .arg(preview.present)
                         .arg(preview.conflictRows.size())
-                        .arg(preview.badRows.size()));
+                        .arg(preview.badLines));
   QStringList notes = preview.notes;
   if (!preview.historyProblem.isEmpty()) notes.prepend(preview.historyProblem);
   for (const QString& unreadable : preview.unreadable) notes.prepend(QStringLiteral("无法导入 ") + unreadable);
@@ -326,7 +329,7 @@ void ImportDialog::showPreview(const Preview& preview) {
 
   freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(preview.freshRows.size()));
   conflictBox_->setTitle(QStringLiteral("冲突 (%1)").arg(preview.conflictRows.size()));
-  badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badRows.size()));
+  badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badLines));
   conflictBox_->setVisible(!preview.conflictRows.empty());
   badBox_->setVisible(!preview.badRows.empty());
   updateConfirm();

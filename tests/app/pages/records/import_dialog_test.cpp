@@ -185,7 +185,7 @@ class ImportDialogTest : public QObject {
 
   void badRowsHoldTheImportBackUntilOnlyTheGoodRowsAreChosen() {
     ImportFixture f;
-    f.previewFiles({QStringLiteral("bad_rows.csv")}, QStringLiteral("新增 1 期，已有 1 期，冲突 0 期，错误 5 行"));
+    f.previewFiles({QStringLiteral("bad_rows.csv")}, QStringLiteral("新增 1 期，已有 1 期，冲突 0 期，错误 6 行"));
     QCOMPARE(cell(f.dialog->badModel(), 0, 1), QStringLiteral("3"));
     QCOMPARE(cell(f.dialog->badModel(), 4, 1), QStringLiteral("8"));
     QVERIFY(!f.confirm()->isEnabled());
