@@ -26,8 +26,9 @@
 
 namespace zanpo::app {
 
-// Far above any table of draws a player keeps; a larger file is refused
-// instead of filling the memory.
+// Far above any table of draws a player keeps; larger files are refused
+// instead of filling the memory. The files of one import are read together,
+// so this holds for all of them at once.
 constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 
 // The pasted text is read again this long after the last change: a paste
@@ -127,13 +128,49 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
   return preview;
 }
 
+QString overTheLimit() { return QStringLiteral("超过一次能导入的 %1 MB").arg(kMaxTableBytes >> 20); }
+
+// Why the chosen files are not read at all: together they are more than
+// one import reads. Empty when they are not.
+QString tooLargeTogether(const QStringList& paths) {
+  qint64 total = 0;
+  for (const QString& path : paths) total += QFileInfo(path).size();
+  if (total <= kMaxTableBytes) return {};
+  // Rounded up, so that a total just over the limit never reads as the limit.
+  const qint64 megabytes = (total + (1 << 20) - 1) >> 20;
+  if (paths.size() == 1)
+    return QStringLiteral("%1：文件有 %2 MB，%3").arg(QFileInfo(paths[0]).fileName()).arg(megabytes).arg(overTheLimit());
+  return QStringLiteral("所选的 %1 个文件共 %2 MB，%3，请分几次导入").arg(paths.size()).arg(megabytes).arg(overTheLimit());
+}
+
+QString whyNotRead(const FileRead& read) {
+  if (read.outcome == FileRead::Outcome::Read) return QStringLiteral("不是文本表格，请在表格程序中另存为 CSV");
+  return read.problem == FileRead::Problem::TooLarge ? overTheLimit() : QStringLiteral("无法读取");
+}
+
+// Columns are sized to their header and the first rows alone: measuring
+// every row of a list of thousands would hold up the window.
+constexpr int kRowsMeasured = 100;
+
+void sizeColumnsToFirstRows(QTableView* table) {
+  const QAbstractItemModel* model = table->model();
+  const int rows = std::min(model->rowCount(), kRowsMeasured);
+  const int grid = table->showGrid() ? 1 : 0;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    int width = table->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < rows; ++row)
+      width = std::max(width, table->sizeHintForIndex(model->index(row, column)).width() + grid);
+    table->setColumnWidth(column, width);
+  }
+}
+
 QGroupBox* previewBox(const char* boxName, const char* tableName, PreviewTableModel* model, QWidget* parent) {
   auto* box = new QGroupBox(parent);
   box->setObjectName(QString::fromUtf8(boxName));
   QTableView* table = readOnlyTable(tableName, model, box);
   table->setItemDelegate(new MarkedWordsDelegate(PreviewTableModel::kMarkedWordsRole, table));
   table->horizontalHeader()->setStretchLastSection(true);
-  QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { table->resizeColumnsToContents(); });
+  QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { sizeColumnsToFirstRows(table); });
   (new QVBoxLayout(box))->addWidget(table);
   return box;
 }
@@ -259,16 +296,24 @@ void ImportDialog::readFiles() {
   if (paths.isEmpty()) return;
   plan([paths](QStringList& unreadable) {
     std::vector<ImportSource> sources;
+    if (const QString why = tooLargeTogether(paths); !why.isEmpty()) {
+      unreadable << why;
+      return sources;
+    }
+    // What is left to read, should the files have grown since they were measured.
+    qint64 unread = kMaxTableBytes;
     for (const QString& path : paths) {
       const QString name = QFileInfo(path).fileName();
-      const FileRead read = readFile(path, kMaxTableBytes);
-      auto table = read.outcome == FileRead::Outcome::Read
-                       ? readDrawTable(read.bytes.toStdString())
-                       : std::nullopt;
+      FileRead read = readFile(path, unread);
+      std::optional<DrawTable> table;
+      if (read.outcome == FileRead::Outcome::Read) {
+        unread -= read.bytes.size();
+        std::string bytes = read.bytes.toStdString();
+        read.bytes.clear();
+        table = readDrawTable(std::move(bytes));
+      }
       if (!table) {
-        unreadable << QStringLiteral("%1：%2").arg(name, read.outcome == FileRead::Outcome::Read
-                                                            ? QStringLiteral("不是文本表格，请在表格程序中另存为 CSV")
-                                                            : QStringLiteral("无法读取"));
+        unreadable << QStringLiteral("%1：%2").arg(name, whyNotRead(read));
         continue;
       }
       sources.push_back({name.toStdString(), std::move(*table)});
