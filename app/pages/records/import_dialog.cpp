@@ -41,7 +41,7 @@ struct ImportDialog::Preview {
   // Empty when the history can take the draws; else why not.
   QString historyProblem;
   std::size_t present = 0;
-  std::vector<QStringList> freshRows;
+  std::shared_ptr<const std::vector<ImportedDraw>> fresh;
   std::vector<QStringList> conflictRows;
   std::vector<QList<QList<int>>> conflictMarks;
   std::vector<QString> conflictIds;
@@ -83,6 +83,16 @@ void addConflictSide(const ConflictSide& side, QStringList& row, QList<QList<int
   marks << marked << (side.specialDiffers ? QList<int>{0} : QList<int>{});
 }
 
+// A new draw as the preview lists it.
+QStringList freshRowTexts(const ImportedDraw& draw, const std::vector<ImportSource>& sources) {
+  const std::string recordLine = recordLineOf(draw);
+  const DrawRecord line(recordLine);
+  return {fromUtf8(draw.recordId()), fromUtf8(draw.dateText()), numbersText(draw.drawn),
+          QStringLiteral("%1").arg(draw.special, 2, 10, QLatin1Char('0')),
+          fromUtf8(gb18030ToUtf8(line.specialZodiac()).value_or("")),
+          fromUtf8(gb18030ToUtf8(line.specialElement()).value_or("")), whereFrom(sources, draw.file, draw.line)};
+}
+
 ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const std::vector<ImportSource>> sources) {
   const RecordLines& history = read.lines;
   ImportDialog::Preview preview;
@@ -93,17 +103,9 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
     preview.historyProblem = unreadableMessage(read.problem);
   else if (!history.empty() && std::none_of(history.begin(), history.end(), isRecordLine))
     preview.historyProblem = QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。");
-  const ImportPlan plan = planImport(history, *sources, latestDrawDate());
+  ImportPlan plan = planImport(history, *sources, latestDrawDate());
   preview.present = plan.present;
-  for (const ImportedDraw& draw : plan.fresh) {
-    const std::string recordLine = recordLineOf(draw);
-    const DrawRecord line(recordLine);
-    preview.freshRows.push_back({fromUtf8(draw.recordId()), fromUtf8(draw.dateText()), numbersText(draw.drawn),
-                                 QStringLiteral("%1").arg(draw.special, 2, 10, QLatin1Char('0')),
-                                 fromUtf8(gb18030ToUtf8(line.specialZodiac()).value_or("")),
-                                 fromUtf8(gb18030ToUtf8(line.specialElement()).value_or("")),
-                                 whereFrom(*sources, draw.file, draw.line)});
-  }
+  preview.fresh = std::make_shared<const std::vector<ImportedDraw>>(std::move(plan.fresh));
   for (const DrawConflict& conflict : plan.conflicts) {
     const ImportedDraw& draw = conflict.imported;
     preview.conflictIds.push_back(fromUtf8(draw.recordId()));
@@ -350,7 +352,10 @@ void ImportDialog::showPreview(const Preview& preview) {
   sources_ = preview.sources;
   readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyProblem.isEmpty();
   conflictIds_ = preview.conflictIds;
-  fresh_->setRows(preview.freshRows);
+  const std::size_t freshCount = preview.fresh ? preview.fresh->size() : 0;
+  fresh_->setRows(freshCount, [fresh = preview.fresh, sources = preview.sources](std::size_t row) {
+    return freshRowTexts((*fresh)[row], *sources);
+  });
   conflicts_->setRows(preview.conflictRows, preview.conflictMarks);
   bad_->setRows(preview.badRows);
   overwriteAll_->setChecked(false);
@@ -359,7 +364,7 @@ void ImportDialog::showPreview(const Preview& preview) {
   goodRowsOnly_->setEnabled(!preview.badRows.empty());
 
   summary_->setText(QStringLiteral("新增 %1 期，已有 %2 期，冲突 %3 期，错误 %4 行")
-                        .arg(preview.freshRows.size())
+                        .arg(freshCount)
                         .arg(preview.present)
                         .arg(preview.conflictRows.size())
                         .arg(preview.badLines));
@@ -372,7 +377,7 @@ void ImportDialog::showPreview(const Preview& preview) {
   notes_->setText(notes.join(QLatin1Char('\n')));
   notes_->setVisible(!notes.isEmpty());
 
-  freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(preview.freshRows.size()));
+  freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(freshCount));
   conflictBox_->setTitle(QStringLiteral("冲突 (%1)").arg(preview.conflictRows.size()));
   badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badLines));
   conflictBox_->setVisible(!preview.conflictRows.empty());
