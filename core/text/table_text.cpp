@@ -66,6 +66,9 @@ FieldSeparator separatorOf(std::string_view text) {
   std::array<bool, kSeparators.size()> seen{};
   std::size_t lines = 0;
   bool blank = true;
+  // Once a quote has been found that nothing closes, no later one is looked
+  // for either: each look would run to the end of the text.
+  bool quotesClose = true;
   const auto endLine = [&] {
     if (!blank) {
       ++lines;
@@ -86,8 +89,10 @@ FieldSeparator separatorOf(std::string_view text) {
       continue;
     }
     blank = false;
-    if (const std::size_t close = c == '"' ? closingQuote(text, i) : std::string_view::npos; close != std::string_view::npos)
-      i = close;
+    if (c != '"' || !quotesClose) continue;
+    const std::size_t close = closingQuote(text, i);
+    quotesClose = close != std::string_view::npos;
+    if (quotesClose) i = close;
   }
   if (lines < kLinesLookedAt) endLine();
   for (std::size_t s = 0; s < kSeparators.size(); ++s)
