@@ -9,6 +9,7 @@
 #include "core/records/record_csv.h"
 #include "core/records/record_row.h"
 #include "core/text/gb18030.h"
+#include "core/text/table_text.h"
 #include "tests/support/draw_table_csv.h"
 #include "tests/support/record_file_generator.h"
 
@@ -201,7 +202,7 @@ TEST(DrawTable, EveryLineAQuoteSwallowsIsABadLine) {
   EXPECT_TRUE(table->bad.listed()[0].reason.ends_with("；第 50 行的引号到第 60 行才闭合，其间 11 行读成了一行")) << table->bad.listed()[0].reason;
 }
 
-TEST(DrawTable, FieldsBeyondTheHeadersAreBadUnlessEmpty) {
+TEST(DrawTable, FieldsBeyondTheHeaderOrBeyondThoseKeptMakeARowBad) {
   const std::string header = "期数,日期,平码1,平码2,平码3,平码4,平码5,平码6,特码\n";
   const PastedLine rows[] = {
       {"2025072,2025-07-03,1,2,3,4,5,6,7,8,9,10", "多出 3 个字段"},
@@ -217,6 +218,14 @@ TEST(DrawTable, FieldsBeyondTheHeadersAreBadUnlessEmpty) {
                                                   : shown(table->draws.front());
     EXPECT_EQ(read, expected) << row;
   }
+  // Without a header a row is read by what its fields look like, and of
+  // the fields after those a row keeps nothing would be seen.
+  std::string wide = "2025072 2025-07-03 1 2 3 4 5 6 7";
+  for (std::size_t i = 0; i < kFieldsKept; ++i) wide += " x";
+  const auto table = readDrawTable(wide);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->bad.listed().size(), 1u);
+  EXPECT_EQ(table->bad.listed()[0].reason, "字段太多（" + std::to_string(kFieldsKept + 9) + " 个）");
 }
 
 TEST(DrawTable, AReasonQuotesAtMost60CharactersOfAField) {
