@@ -17,14 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <ctime>
-#include <fstream>
 #include <malloc.h>
 #include <string>
-#include <unistd.h>
 
 #include "app/pages/records/record_grid_model.h"
 #include "app/pages/records/records_page.h"
 #include "bench/offscreen_application.h"
+#include "bench/peak_resident.h"
 #include "io/program_dir.h"
 #include "tests/support/record_file_generator.h"
 
@@ -35,28 +34,6 @@ double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 double heapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-double residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  double size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
-
-// Writing 5 to clear_refs starts the high-water mark afresh from the
-// resident set of the moment.
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double peakResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word != "VmHWM:") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes * 1024;
-  }
-  return 0;
 }
 
 // The file in a program directory of its own; the generated lines are gone
@@ -106,15 +83,15 @@ void BM_OpenRecordsPage(benchmark::State& state) {
 
     malloc_trim(0);
     const double heapBefore = heapInUse();
-    const double residentBefore = residentBytes();
-    resetPeakResident();
+    const double residentBefore = zanpo::bench::residentBytes();
+    zanpo::bench::resetPeakResident();
     const double start = cpuSeconds();
     page->open();
     while (page->recordModel()->rowCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.repaint();
     QCoreApplication::processEvents();
     seconds = cpuSeconds() - start;
-    peak = peakResidentBytes() - residentBefore;
+    peak = zanpo::bench::peakResidentBytes() - residentBefore;
     malloc_trim(0);
     steady = heapInUse() - heapBefore;
   }

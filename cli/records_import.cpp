@@ -71,8 +71,10 @@ void printPlan(const ImportPlan& plan, const std::vector<ImportSource>& sources,
     out << "conflict\t" << draw.recordId() << '\t' << drawText(held[conflict.historyLine]) << '\t' << drawText(draw)
         << '\t' << sources[static_cast<std::size_t>(draw.file)].name << '\t' << draw.line << '\n';
   }
-  for (const BadRow& bad : plan.bad)
+  for (const BadRow& bad : plan.bad.listed())
     out << "bad\t" << sources[static_cast<std::size_t>(bad.file)].name << '\t' << bad.line << '\t' << bad.reason << '\n';
+  if (const std::size_t unlisted = plan.bad.unlistedLines())
+    out << "note\t\t" << unlisted << " more bad lines, after the first " << BadRows::kListed << " bad rows, are not listed\n";
   for (const ImportSource& source : sources)
     if (source.table.dayFirst == DayFirstDates::Unconfirmed)
       out << "note\t" << source.name << "\tslashed dates read day first (DD/MM/YYYY); no day above 12 confirms it\n";
@@ -86,9 +88,9 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
 
   std::vector<ImportSource> sources;
   for (const std::string& file : parsed->files) {
-    const auto bytes = readWholeFile(file, err);
+    auto bytes = readWholeFile(file, err);
     if (!bytes) return kUsageError;
-    auto table = readDrawTable(*bytes);
+    auto table = readDrawTable(std::move(*bytes));
     if (!table) {
       err << "cannot read " << shownArg(file) << ": not a text table (save the spreadsheet as CSV)\n";
       return kUsageError;
@@ -101,7 +103,7 @@ int importRecords(const std::vector<std::string>& args, std::ostream& out, std::
   const ImportPlan plan = planImport(*held, sources, latestDrawDate());
   printPlan(plan, sources, *held, parsed->verbose, out);
   out << "new " << plan.fresh.size() << ", present " << plan.present << ", conflicts " << plan.conflicts.size()
-      << ", bad rows " << plan.bad.size() << ": ";
+      << ", bad rows " << plan.bad.lines() << ": ";
 
   const bool conflictsStop = !plan.conflicts.empty() && !parsed->acceptConflicts;
   if (!plan.bad.empty() || conflictsStop) {

@@ -10,6 +10,7 @@
 #include "core/calendar/lunar_date.h"
 #include "core/numbers/number.h"
 #include "core/records/draw_text_forms.h"
+#include "core/stats/utf8_char.h"
 #include "core/text/number_text.h"
 #include "core/text/table_text.h"
 
@@ -104,8 +105,9 @@ int numberedColumn(const std::string& key) {
 
 constexpr int kNone = -1;
 
-// Which field holds what, by a header row.
+// Which field holds what, by a header row, and how many fields it has.
 struct Columns {
+  std::size_t width = 0;
   int id = kNone;
   int date = kNone;
   int numbers = kNone;
@@ -116,14 +118,15 @@ struct Columns {
   bool usable() const { return id != kNone && date != kNone && (numbers != kNone || hasNumbered()); }
 };
 
-Columns columnsNamed(const std::vector<std::string>& header) {
+Columns columnsNamed(const TableRow& header) {
   Columns columns;
+  columns.width = header.filled;
   int sizeOrder = kNone;
   const auto take = [](int& column, int field) {
     if (column == kNone) column = field;
   };
-  for (int f = 0; f < static_cast<int>(header.size()); ++f) {
-    const std::string key = headerKey(header[static_cast<std::size_t>(f)]);
+  for (int f = 0; f < static_cast<int>(header.fields.size()); ++f) {
+    const std::string key = headerKey(header.fields[static_cast<std::size_t>(f)]);
     if (const int k = numberedColumn(key)) {
       take(columns.numbered[static_cast<std::size_t>(k - 1)], f);
       continue;
@@ -145,7 +148,8 @@ Columns columnsNamed(const std::vector<std::string>& header) {
 
 // The numbers of a row as its pieces give them. A number after a special
 // marker ("特码：12", "+12") is the special one wherever it stands; without
-// one, the last of seven is.
+// one, the last of seven is. Only the first seven of either kind are kept:
+// a row with more is no draw, and needs only their count.
 class RowNumbers {
  public:
   // Whether the piece is numbers or a marker.
@@ -154,33 +158,54 @@ class RowNumbers {
     if (afterMarker_) return true;
     const auto numbers = writtenNumbers(piece);
     if (!numbers) return false;
-    auto& into = marked && numbers->size() == 1 ? special_ : numbers_;
-    into.insert(into.end(), numbers->begin(), numbers->end());
+    (marked && numbers->size() == 1 ? special_ : numbers_).add(*numbers);
     return true;
   }
-  // The numbers in the order drawn, the special one last.
+  std::size_t count() const { return numbers_.count + special_.count; }
+  // The numbers in the order drawn, the special one last; all of them when
+  // there are no more than seven.
   std::vector<int> inOrder() const {
-    std::vector<int> all = numbers_;
-    all.insert(all.end(), special_.begin(), special_.end());
+    std::vector<int> all = numbers_.first;
+    all.insert(all.end(), special_.first.begin(), special_.first.end());
     return all;
   }
 
  private:
-  std::vector<int> numbers_;
-  std::vector<int> special_;
+  struct Kept {
+    std::vector<int> first;
+    std::size_t count = 0;
+
+    void add(const std::vector<int>& numbers) {
+      count += numbers.size();
+      for (int n : numbers)
+        if (first.size() < kDrawSize) first.push_back(n);
+    }
+  };
+  static constexpr std::size_t kDrawSize = 7;
+
+  Kept numbers_;
+  Kept special_;
   bool afterMarker_ = false;
 };
 
-// A row's pieces as read, before they are checked. An empty text is a
-// piece that was not found.
+// A row's pieces as read, before they are checked: views of its fields. An
+// empty text is a piece that was not found.
 struct RowPieces {
-  std::string id;
-  std::string date;
+  std::string_view id;
+  std::string_view date;
   RowNumbers numbers;
-  std::vector<std::string> unreadable;
+  std::string unreadable;  // the first piece with digits that no form reads, quoted
 };
 
-std::string quotedPiece(std::string_view text) { return "“" + std::string(text) + "”"; }
+// No more of a field than this is quoted in a reason: a field of megabytes
+// would make a reason that freezes the list showing it.
+constexpr std::size_t kQuotedCharacters = 60;
+
+std::string quotedPiece(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t n = 0; n < kQuotedCharacters && end < text.size(); ++n) end += stats::utf8CharAt(text, end).size;
+  return "“" + std::string(text.substr(0, end)) + (end < text.size() ? "…”" : "”");
+}
 
 bool hasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -188,21 +213,20 @@ bool hasDigit(std::string_view text) {
 
 // A piece of numbers, a marker, or one that no form reads.
 void addNumbers(std::string_view piece, RowNumbers& numbers, RowPieces& pieces) {
-  if (!numbers.add(piece) && hasDigit(piece)) pieces.unreadable.push_back(quotedPiece(piece));
+  if (!numbers.add(piece) && hasDigit(piece) && pieces.unreadable.empty()) pieces.unreadable = quotedPiece(piece);
 }
 
 // By a header row: the fields of the named columns.
 RowPieces piecesByColumns(const std::vector<std::string>& fields, const Columns& columns) {
   RowPieces pieces;
-  const auto field = [&](int column) -> std::string {
+  const auto field = [&](int column) -> std::string_view {
     return column != kNone && static_cast<std::size_t>(column) < fields.size() ? fields[static_cast<std::size_t>(column)]
-                                                                               : std::string();
+                                                                               : std::string_view();
   };
   pieces.id = field(columns.id);
   pieces.date = field(columns.date);
   const auto addField = [&](int column) {
-    const std::string text = field(column);
-    for (std::string_view piece : writtenPieces(text)) addNumbers(piece, pieces.numbers, pieces);
+    forEachWrittenPiece(field(column), [&](std::string_view piece) { addNumbers(piece, pieces.numbers, pieces); });
   };
   if (columns.numbers != kNone) {
     addField(columns.numbers);
@@ -220,7 +244,7 @@ RowPieces piecesByContent(const std::vector<std::string>& fields) {
   bool afterId = false;
   RowNumbers beforeId;
   for (const std::string& field : fields) {
-    for (std::string_view piece : writtenPieces(field)) {
+    forEachWrittenPiece(field, [&](std::string_view piece) {
       if (pieces.id.empty() && writtenDrawId(piece)) {
         pieces.id = piece;
         afterId = true;
@@ -229,7 +253,7 @@ RowPieces piecesByContent(const std::vector<std::string>& fields) {
       } else {
         addNumbers(piece, afterId ? pieces.numbers : beforeId, pieces);
       }
-    }
+    });
   }
   if (!afterId) pieces.numbers = std::move(beforeId);
   return pieces;
@@ -239,13 +263,17 @@ RowPieces piecesByContent(const std::vector<std::string>& fields) {
 // a draw at all: a draw id or a date, or several numbers. Rows before the
 // first such row are titles and headers.
 bool looksLikeDraw(const std::vector<std::string>& fields) {
-  int numbers = 0;
+  bool idOrDate = false;
+  std::size_t numbers = 0;
   for (const std::string& field : fields)
-    for (std::string_view piece : writtenPieces(field)) {
-      if (writtenDrawId(piece) || writtenDate(piece)) return true;
-      if (const auto n = writtenNumbers(piece)) numbers += static_cast<int>(n->size());
-    }
-  return numbers >= 3;
+    forEachWrittenPiece(field, [&](std::string_view piece) {
+      if (writtenDrawId(piece) || writtenDate(piece)) {
+        idOrDate = true;
+      } else if (const auto n = writtenNumbers(piece)) {
+        numbers += n->size();
+      }
+    });
+  return idOrDate || numbers >= 3;
 }
 
 struct Checked {
@@ -314,14 +342,14 @@ void checkId(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
 }
 
 void checkNumbers(const RowPieces& pieces, ImportedDraw& draw, Checked& checked) {
-  const std::vector<int> numbers = pieces.numbers.inOrder();
-  const std::size_t count = numbers.size();
+  const std::size_t count = pieces.numbers.count();
   if (count != draw.drawn.size() + 1) {
     std::string reason = "号码应为 6 个平码和 1 个特码，找到 " + std::to_string(count) + " 个";
-    if (!pieces.unreadable.empty()) reason += "，无法识别：" + pieces.unreadable.front();
+    if (!pieces.unreadable.empty()) reason += "，无法识别：" + pieces.unreadable;
     checked.reasons.push_back(reason);
     return;
   }
+  const std::vector<int> numbers = pieces.numbers.inOrder();
   std::bitset<100> seen;
   for (int n : numbers) {
     if (!isNumber(n)) {
@@ -351,38 +379,64 @@ std::string joined(const std::vector<std::string>& reasons) {
   return text;
 }
 
+std::string lineText(int line) { return "第 " + std::to_string(line) + " 行"; }
+
+// Why the row cannot be read as a draw at all, before its pieces are looked
+// at; empty when it can.
+std::string unreadableRow(const TableRow& row, const std::optional<Columns>& columns) {
+  if (row.strayQuote) return lineText(row.strayQuote) + "的引号没有闭合";
+  // Without a header the fields are read by what they look like; beyond
+  // the fields kept, nothing of them is seen.
+  if (!columns && row.filled > row.fields.size()) return "字段太多（" + std::to_string(row.filled) + " 个）";
+  return {};
+}
+
 }  // namespace
 
-std::optional<DrawTable> readDrawTable(std::string_view bytes) {
-  const auto text = tableTextAsUtf8(bytes);
+std::optional<DrawTable> readDrawTable(std::string bytes) {
+  const auto text = tableTextAsUtf8(std::move(bytes));
   if (!text) return std::nullopt;
-  const Table table = tableRows(*text);
+  TableRows rows(*text);
 
   // The first rows up to the first that can be a draw; the last of them
   // whose names find every column is the header. Blank-separated text has
   // no columns to name: a numbers field there is six fields of its own.
-  std::size_t first = 0;
+  bool inDraws = false;
   std::optional<Columns> columns;
-  for (; first < table.rows.size() && !looksLikeDraw(table.rows[first].fields); ++first) {
-    const Columns named = columnsNamed(table.rows[first].fields);
-    if (named.usable() && table.separator != FieldSeparator::Blanks) columns = named;
-  }
-
   DrawTable read;
   bool anyDayFirst = false;
   bool anyDayAbove12 = false;
-  for (std::size_t r = first; r < table.rows.size(); ++r) {
-    const TableRow& row = table.rows[r];
-    if (std::none_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return hasDigit(f); })) continue;
-    const Checked checked = checkedDraw(columns ? piecesByColumns(row.fields, *columns) : piecesByContent(row.fields));
-    anyDayFirst = anyDayFirst || checked.dayFirst;
-    anyDayAbove12 = anyDayAbove12 || checked.dayAbove12;
-    if (checked.draw) {
-      read.draws.push_back(*checked.draw);
-      read.draws.back().line = row.line;
-    } else {
-      read.bad.push_back({0, row.line, joined(checked.reasons)});
+  while (const std::optional<TableRow> row = rows.next()) {
+    if (!inDraws && !looksLikeDraw(row->fields)) {
+      const Columns named = columnsNamed(*row);
+      if (named.usable() && rows.separator() != FieldSeparator::Blanks) columns = named;
+      continue;
     }
+    inDraws = true;
+    if (std::none_of(row->fields.begin(), row->fields.end(), [](const std::string& f) { return hasDigit(f); })) continue;
+
+    std::vector<std::string> reasons;
+    if (const std::string why = unreadableRow(*row, columns); !why.empty()) {
+      reasons.push_back(why);
+    } else {
+      if (columns && row->filled > columns->width)
+        reasons.push_back("多出 " + std::to_string(row->filled - columns->width) + " 个字段");
+      const Checked checked = checkedDraw(columns ? piecesByColumns(row->fields, *columns) : piecesByContent(row->fields));
+      anyDayFirst = anyDayFirst || checked.dayFirst;
+      anyDayAbove12 = anyDayAbove12 || checked.dayAbove12;
+      reasons.insert(reasons.end(), checked.reasons.begin(), checked.reasons.end());
+      if (reasons.empty()) {
+        read.draws.push_back(*checked.draw);
+        read.draws.back().line = row->line;
+        continue;
+      }
+    }
+    // A quote that closes only lines later takes those lines into the row:
+    // each of them is a bad line, and the reason says where they went.
+    if (row->quoteOpens != 0)
+      reasons.push_back(lineText(row->quoteOpens) + "的引号到" + lineText(row->quoteCloses) + "才闭合，其间 " +
+                        std::to_string(row->quoteCloses - row->quoteOpens + 1) + " 行读成了一行");
+    read.bad.add({0, row->line, row->lastLine - row->line + 1, joined(reasons)});
   }
   read.dayFirst = !anyDayFirst ? DayFirstDates::None : anyDayAbove12 ? DayFirstDates::Confirmed : DayFirstDates::Unconfirmed;
   return read;

@@ -11,21 +11,18 @@
 // first draw id, the first date, and the numbers after the draw id. The
 // special number is the one after a marker ("+12", "特码：12"), else the last
 // of seven. Every row is checked; a row that fails is kept back with the
-// reasons, not guessed at.
+// reasons, not guessed at: so is a row with more fields than the header
+// names, and one with a quote that never closes. The rows are read one at a
+// time and only the draws and the bad rows kept.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/records/bad_rows.h"
 #include "core/records/imported_draw.h"
 
 namespace zanpo {
-
-struct BadRow {
-  int file = 0;
-  int line = 0;  // 1-based, a header row counting as line 1
-  std::string reason;  // UTF-8, Chinese, as the preview lists it
-};
 
 // Slashed dates with the year last are read day first. Whether the table
 // itself bears that out: some row has a day above 12, or none does and the
@@ -34,12 +31,12 @@ enum class DayFirstDates { None, Confirmed, Unconfirmed };
 
 struct DrawTable {
   std::vector<ImportedDraw> draws;  // with their lines; file 0
-  std::vector<BadRow> bad;
+  BadRows bad;
   DayFirstDates dayFirst = DayFirstDates::None;
 };
 
 // The table in any of the encodings of tableTextAsUtf8; nullopt when the
 // bytes are no text.
-std::optional<DrawTable> readDrawTable(std::string_view bytes);
+std::optional<DrawTable> readDrawTable(std::string bytes);
 
 }  // namespace zanpo

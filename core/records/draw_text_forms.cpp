@@ -61,10 +61,15 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> form
   return std::find(forms.begin(), forms.end(), text) != forms.end();
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-  const auto pieces = blankSeparated(text);
-  if (pieces.empty()) return {};
-  return {pieces.front().data(), static_cast<std::size_t>(pieces.back().data() + pieces.back().size() - pieces.front().data())};
+// Longer than any of the forms: such a text is none of them, and is not cut
+// into its digit runs (a field of a million "1-" would be a million runs).
+constexpr std::size_t kLongestForm = 200;
+
+// The text less the blanks at its ends, or nothing when it is too long for a form.
+std::optional<DigitRuns> formRuns(std::string_view text) {
+  text = trimmed(text);
+  if (text.size() > kLongestForm) return std::nullopt;
+  return digitRuns(text);
 }
 
 // Longest first where one begins another.
@@ -88,7 +93,9 @@ std::string_view formAtStart(std::string_view text, std::span<const std::string_
 }  // namespace
 
 std::optional<WrittenDrawId> writtenDrawId(std::string_view text) {
-  const DigitRuns cut = digitRuns(withoutBlanks(text));
+  const auto runs = formRuns(text);
+  if (!runs) return std::nullopt;
+  const DigitRuns& cut = *runs;
   if (!isOneOf(cut.before, {"", "第"}) || !isOneOf(cut.after, {"", "期"})) return std::nullopt;
   if (cut.runs.size() == 1 && cut.runs[0].size() == 7)
     return WrittenDrawId{valueOf(cut.runs[0].substr(0, 4)), false, valueOf(cut.runs[0].substr(4))};
@@ -104,7 +111,9 @@ std::optional<WrittenDrawId> writtenDrawId(std::string_view text) {
 }
 
 std::optional<WrittenDate> writtenDate(std::string_view text) {
-  const DigitRuns cut = digitRuns(withoutBlanks(text));
+  const auto runs = formRuns(text);
+  if (!runs) return std::nullopt;
+  const DigitRuns& cut = *runs;
   if (!cut.before.empty()) return std::nullopt;
   if (cut.runs.size() == 1 && cut.runs[0].size() == 8 && cut.after.empty()) {
     const std::string_view d = cut.runs[0];
@@ -124,12 +133,13 @@ std::optional<WrittenDate> writtenDate(std::string_view text) {
 }
 
 std::optional<std::vector<int>> writtenNumbers(std::string_view text) {
-  const DigitRuns cut = digitRuns(withoutBlanks(text));
+  const auto runs = formRuns(text);
+  if (!runs) return std::nullopt;
+  const DigitRuns& cut = *runs;
   if (cut.runs.empty() || !cut.before.empty() || !cut.after.empty()) return std::nullopt;
   for (std::string_view gap : cut.between) {
-    const auto pieces = blankSeparated(gap);
-    if (pieces.size() > 1 || (pieces.size() == 1 && !isOneOf(pieces[0], {",", "，", "、", "-", "+", "＋"})))
-      return std::nullopt;
+    gap = trimmed(gap);
+    if (!gap.empty() && !isOneOf(gap, {",", "，", "、", "-", "+", "＋"})) return std::nullopt;
   }
   std::vector<int> numbers;
   for (std::string_view run : cut.runs) {
@@ -143,12 +153,12 @@ bool isSpecialMarker(std::string_view text) {
   return std::find(std::begin(kSpecialMarkers), std::end(kSpecialMarkers), text) != std::end(kSpecialMarkers);
 }
 
-std::vector<std::string_view> writtenPieces(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  for (const std::string_view blankFree : blankSeparated(text)) {
+void forEachWrittenPiece(std::string_view text, const std::function<void(std::string_view piece)>& take) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view blankFree = nextBlankFree(text, at);
     std::size_t start = 0;
     const auto cutAt = [&](std::size_t end) {
-      if (end > start) pieces.push_back(blankFree.substr(start, end - start));
+      if (end > start) take(blankFree.substr(start, end - start));
       start = end;
     };
     for (std::size_t pos = 0; pos < blankFree.size();) {
@@ -174,7 +184,6 @@ std::vector<std::string_view> writtenPieces(std::string_view text) {
     }
     cutAt(blankFree.size());
   }
-  return pieces;
 }
 
 bool isCalendarDate(int year, int month, int day) {

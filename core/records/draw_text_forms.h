@@ -2,7 +2,9 @@
 // The forms in which players write a draw's id, its date and its numbers,
 // as spreadsheets and results pages have them. Each reader tells whether a
 // text is written in one of the forms at all; whether the values make sense
-// (a real date, numbers from 1 to 49) is for the caller to check.
+// (a real date, numbers from 1 to 49) is for the caller to check. A text of
+// more than 200 bytes, blanks at its ends aside, is none of the forms.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,8 +46,9 @@ bool isSpecialMarker(std::string_view text);
 // semicolons and brackets, which are dropped; after "期" and "日", which end
 // a draw id and a date; before "第" and "特"; and after a special marker
 // that begins a piece. "【第25134期】开奖：07、17、…、45 特码12" gives
-// "第25134期", "开奖", "07", "17", …, "45", "特码", "12".
-std::vector<std::string_view> writtenPieces(std::string_view text);
+// "第25134期", "开奖", "07", "17", …, "45", "特码", "12". The pieces are
+// handed over one by one, so that a long text is never a long list.
+void forEachWrittenPiece(std::string_view text, const std::function<void(std::string_view piece)>& take);
 
 // Whether the date exists in the Gregorian calendar.
 bool isCalendarDate(int year, int month, int day);

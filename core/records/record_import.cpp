@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <tuple>
 
 #include "core/records/draw_facts.h"
 #include "core/records/draw_record.h"
@@ -38,6 +38,21 @@ std::string sameDrawElsewhere(const ImportedDraw& first, const ImportedDraw& aga
   return "同一期 " + again.recordId() + " 在" + where + "的" + differs;
 }
 
+// A row of the import that holds a draw, as a pointer into its source: a
+// map of copies by key would hold a table of a million draws twice over.
+struct DrawRow {
+  DrawKey key;
+  int file;
+  const ImportedDraw* draw;
+
+  // The draw with the file it is from.
+  ImportedDraw asRead() const {
+    ImportedDraw read = *draw;
+    read.file = file;
+    return read;
+  }
+};
+
 // "2099-12-31".
 std::string shownDate(const ImportedDraw& draw) {
   const std::string date = draw.dateText();
@@ -49,39 +64,47 @@ std::string shownDate(const ImportedDraw& draw) {
 ImportPlan planImport(const RecordLines& history, const std::vector<ImportSource>& sources,
                       std::string_view latestDate) {
   ImportPlan plan;
-  // Every draw of the import once, by key; later rows that disagree are bad.
-  std::map<DrawKey, ImportedDraw> imported;
+  std::vector<DrawRow> rows;
   for (std::size_t f = 0; f < sources.size(); ++f) {
-    for (BadRow bad : sources[f].table.bad) {
-      bad.file = static_cast<int>(f);
-      plan.bad.push_back(std::move(bad));
-    }
-    for (ImportedDraw draw : sources[f].table.draws) {
-      draw.file = static_cast<int>(f);
-      if (draw.dateText() > latestDate) {
-        plan.bad.push_back({draw.file, draw.line, "开奖日期 " + shownDate(draw) + " 晚于明天"});
-        continue;
-      }
-      const auto [at, added] = imported.emplace(drawKeyOf(draw), draw);
-      if (!added && drawFactsOf(at->second) != drawFactsOf(draw))
-        plan.bad.push_back({draw.file, draw.line, sameDrawElsewhere(at->second, draw, sources)});
+    const int file = static_cast<int>(f);
+    plan.bad.add(sources[f].table.bad, file);
+    for (const ImportedDraw& draw : sources[f].table.draws) {
+      if (draw.dateText() > latestDate)
+        plan.bad.add({file, draw.line, 1, "开奖日期 " + shownDate(draw) + " 晚于明天"});
+      else
+        rows.push_back({drawKeyOf(draw), file, &draw});
     }
   }
-  std::sort(plan.bad.begin(), plan.bad.end(),
-            [](const BadRow& a, const BadRow& b) { return std::pair(a.file, a.line) < std::pair(b.file, b.line); });
+  // By key, a key's rows in the order of the files and their lines: the
+  // first of them is the import's draw.
+  std::sort(rows.begin(), rows.end(), [](const DrawRow& a, const DrawRow& b) {
+    return std::tuple(a.key, a.file, a.draw->line) < std::tuple(b.key, b.file, b.draw->line);
+  });
 
+  // Later rows of a key that disagree with its first: (first, later).
+  std::vector<std::pair<const DrawRow*, const DrawRow*>> disagreeing;
   const auto index = historyIndex(history);
-  for (auto& [key, draw] : imported) {
-    const auto held = std::lower_bound(index.begin(), index.end(), key,
+  for (auto first = rows.begin(); first != rows.end();) {
+    const auto next = std::find_if(first, rows.end(), [&](const DrawRow& row) { return row.key != first->key; });
+    const DrawFacts facts = drawFactsOf(*first->draw);
+    for (auto again = first + 1; again != next; ++again)
+      if (drawFactsOf(*again->draw) != facts) disagreeing.emplace_back(&*first, &*again);
+    const auto held = std::lower_bound(index.begin(), index.end(), first->key,
                                        [](const auto& entry, DrawKey k) { return entry.first < k; });
-    if (held == index.end() || held->first != key) {
-      plan.fresh.push_back(std::move(draw));
-    } else if (drawFactsOf(history[held->second]) == drawFactsOf(draw)) {
+    if (held == index.end() || held->first != first->key) {
+      plan.fresh.push_back(first->asRead());
+    } else if (drawFactsOf(history[held->second]) == facts) {
       ++plan.present;
     } else {
-      plan.conflicts.push_back({held->second, std::move(draw)});
+      plan.conflicts.push_back({held->second, first->asRead()});
     }
+    first = next;
   }
+  std::sort(disagreeing.begin(), disagreeing.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.second->file, a.second->draw->line) < std::pair(b.second->file, b.second->draw->line);
+  });
+  for (const auto& [first, again] : disagreeing)
+    plan.bad.add({again->file, again->draw->line, 1, sameDrawElsewhere(first->asRead(), again->asRead(), sources)});
   return plan;
 }
 

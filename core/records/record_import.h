@@ -29,7 +29,7 @@ struct ImportPlan {
   std::vector<ImportedDraw> fresh;      // oldest first by draw id
   std::size_t present = 0;              // held already with the same numbers
   std::vector<DrawConflict> conflicts;  // oldest first by draw id
-  std::vector<BadRow> bad;              // by file, then line
+  BadRows bad;
 };
 
 // Several sources are one import: a draw listed twice with the same date

@@ -153,7 +153,7 @@ TEST(CliRecordsImport, BadRowsAreListedByFileAndLineAndStopTheImport) {
   ASSERT_EQ(bad.size(), 5u);
   EXPECT_EQ(bad[0], "bad\t" + table + "\t3\t日期不存在：“2025-02-30”");
   EXPECT_TRUE(bad[4].starts_with("bad\t" + table + "\t8\t")) << bad[4];
-  EXPECT_EQ(lastLine(stopped.out), "new 2, present 0, conflicts 0, bad rows 5: nothing written (bad rows)");
+  EXPECT_EQ(lastLine(stopped.out), "new 2, present 0, conflicts 0, bad rows 6: nothing written (bad rows)");
   EXPECT_EQ(readBytes(into), before);
 }
 

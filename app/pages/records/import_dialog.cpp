@@ -29,8 +29,9 @@
 
 namespace zanpo::app {
 
-// Far above any table of draws a player keeps; a larger file is refused
-// instead of filling the memory.
+// Far above any table of draws a player keeps; larger files are refused
+// instead of filling the memory. The files of one import are read together,
+// so this holds for all of them at once.
 constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 
 // The pasted text is read again this long after the last change: a paste
@@ -43,11 +44,12 @@ struct ImportDialog::Preview {
   // Empty when the history can take the draws; else why not.
   QString historyProblem;
   std::size_t present = 0;
-  std::vector<QStringList> freshRows;
+  std::shared_ptr<const std::vector<ImportedDraw>> fresh;
   std::vector<QStringList> conflictRows;
   std::vector<QList<QList<int>>> conflictMarks;
   std::vector<QString> conflictIds;
-  std::vector<QStringList> badRows;
+  std::vector<QStringList> badRows;  // the first BadRows::kListed
+  std::size_t badLines = 0;          // all of them, as lines of the files
   QStringList notes;
 };
 
@@ -84,6 +86,16 @@ void addConflictSide(const ConflictSide& side, QStringList& row, QList<QList<int
   marks << marked << (side.specialDiffers ? QList<int>{0} : QList<int>{});
 }
 
+// A new draw as the preview lists it.
+QStringList freshRowTexts(const ImportedDraw& draw, const std::vector<ImportSource>& sources) {
+  const std::string recordLine = recordLineOf(draw);
+  const DrawRecord line(recordLine);
+  return {fromUtf8(draw.recordId()), fromUtf8(draw.dateText()), numbersText(draw.drawn),
+          QStringLiteral("%1").arg(draw.special, 2, 10, QLatin1Char('0')),
+          fromUtf8(gb18030ToUtf8(line.specialZodiac()).value_or("")),
+          fromUtf8(gb18030ToUtf8(line.specialElement()).value_or("")), whereFrom(sources, draw.file, draw.line)};
+}
+
 ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const std::vector<ImportSource>> sources) {
   const RecordLines& history = read.lines;
   ImportDialog::Preview preview;
@@ -94,17 +106,9 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
     preview.historyProblem = unreadableMessage(read.problem);
   else if (!history.empty() && std::none_of(history.begin(), history.end(), isRecordLine))
     preview.historyProblem = QStringLiteral("现有的开奖记录文件无法解读（记录密钥不对？），不能导入。");
-  const ImportPlan plan = planImport(history, *sources, latestDrawDate());
+  ImportPlan plan = planImport(history, *sources, latestDrawDate());
   preview.present = plan.present;
-  for (const ImportedDraw& draw : plan.fresh) {
-    const std::string recordLine = recordLineOf(draw);
-    const DrawRecord line(recordLine);
-    preview.freshRows.push_back({fromUtf8(draw.recordId()), fromUtf8(draw.dateText()), numbersText(draw.drawn),
-                                 QStringLiteral("%1").arg(draw.special, 2, 10, QLatin1Char('0')),
-                                 fromUtf8(gb18030ToUtf8(line.specialZodiac()).value_or("")),
-                                 fromUtf8(gb18030ToUtf8(line.specialElement()).value_or("")),
-                                 whereFrom(*sources, draw.file, draw.line)});
-  }
+  preview.fresh = std::make_shared<const std::vector<ImportedDraw>>(std::move(plan.fresh));
   for (const DrawConflict& conflict : plan.conflicts) {
     const ImportedDraw& draw = conflict.imported;
     preview.conflictIds.push_back(fromUtf8(draw.recordId()));
@@ -114,8 +118,11 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
     preview.conflictRows.push_back(row << whereFrom(*sources, draw.file, draw.line));
     preview.conflictMarks.push_back(marks);
   }
-  for (const BadRow& bad : plan.bad)
+  for (const BadRow& bad : plan.bad.listed())
     preview.badRows.push_back({sourceName(*sources, bad.file), QString::number(bad.line), fromUtf8(bad.reason)});
+  preview.badLines = plan.bad.lines();
+  if (const std::size_t unlisted = plan.bad.unlistedLines())
+    preview.notes << QStringLiteral("错误行只列出前 %1 个，其后还有 %2 行错误。").arg(BadRows::kListed).arg(unlisted);
   for (const ImportSource& source : *sources) {
     if (source.table.dayFirst == DayFirstDates::Unconfirmed)
       preview.notes << QStringLiteral("注意：%1 的日期按“日/月/年”读取，但其中没有大于 12 的日，无法确认是否为“月/日/年”。")
@@ -126,13 +133,49 @@ ImportDialog::Preview previewOf(const RecordRead& read, std::shared_ptr<const st
   return preview;
 }
 
+QString overTheLimit() { return QStringLiteral("超过一次能导入的 %1 MB").arg(kMaxTableBytes >> 20); }
+
+// Why the chosen files are not read at all: together they are more than
+// one import reads. Empty when they are not.
+QString tooLargeTogether(const QStringList& paths) {
+  qint64 total = 0;
+  for (const QString& path : paths) total += QFileInfo(path).size();
+  if (total <= kMaxTableBytes) return {};
+  // Rounded up, so that a total just over the limit never reads as the limit.
+  const qint64 megabytes = (total + (1 << 20) - 1) >> 20;
+  if (paths.size() == 1)
+    return QStringLiteral("%1：文件有 %2 MB，%3").arg(QFileInfo(paths[0]).fileName()).arg(megabytes).arg(overTheLimit());
+  return QStringLiteral("所选的 %1 个文件共 %2 MB，%3，请分几次导入").arg(paths.size()).arg(megabytes).arg(overTheLimit());
+}
+
+QString whyNotRead(const FileRead& read) {
+  if (read.outcome == FileRead::Outcome::Read) return QStringLiteral("不是文本表格，请在表格程序中另存为 CSV");
+  return read.problem == FileRead::Problem::TooLarge ? overTheLimit() : QStringLiteral("无法读取");
+}
+
+// Columns are sized to their header and the first rows alone: measuring
+// every row of a list of thousands would hold up the window.
+constexpr int kRowsMeasured = 100;
+
+void sizeColumnsToFirstRows(QTableView* table) {
+  const QAbstractItemModel* model = table->model();
+  const int rows = std::min(model->rowCount(), kRowsMeasured);
+  const int grid = table->showGrid() ? 1 : 0;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    int width = table->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < rows; ++row)
+      width = std::max(width, table->sizeHintForIndex(model->index(row, column)).width() + grid);
+    table->setColumnWidth(column, width);
+  }
+}
+
 QGroupBox* previewBox(const char* boxName, const char* tableName, PreviewTableModel* model, QWidget* parent) {
   auto* box = new QGroupBox(parent);
   box->setObjectName(QString::fromUtf8(boxName));
   QTableView* table = readOnlyTable(tableName, model, box);
   table->setItemDelegate(new MarkedWordsDelegate(PreviewTableModel::kMarkedWordsRole, table));
   table->horizontalHeader()->setStretchLastSection(true);
-  QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { table->resizeColumnsToContents(); });
+  QObject::connect(model, &QAbstractItemModel::modelReset, table, [table] { sizeColumnsToFirstRows(table); });
   (new QVBoxLayout(box))->addWidget(table);
   return box;
 }
@@ -259,16 +302,24 @@ void ImportDialog::readFiles() {
   if (paths.isEmpty()) return;
   plan([paths](QStringList& unreadable) {
     std::vector<ImportSource> sources;
+    if (const QString why = tooLargeTogether(paths); !why.isEmpty()) {
+      unreadable << why;
+      return sources;
+    }
+    // What is left to read, should the files have grown since they were measured.
+    qint64 unread = kMaxTableBytes;
     for (const QString& path : paths) {
       const QString name = QFileInfo(path).fileName();
-      const FileRead read = readFile(path, kMaxTableBytes);
-      auto table = read.outcome == FileRead::Outcome::Read
-                       ? readDrawTable(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())))
-                       : std::nullopt;
+      FileRead read = readFile(path, unread);
+      std::optional<DrawTable> table;
+      if (read.outcome == FileRead::Outcome::Read) {
+        unread -= read.bytes.size();
+        std::string bytes = read.bytes.toStdString();
+        read.bytes.clear();
+        table = readDrawTable(std::move(bytes));
+      }
       if (!table) {
-        unreadable << QStringLiteral("%1：%2").arg(name, read.outcome == FileRead::Outcome::Read
-                                                            ? QStringLiteral("不是文本表格，请在表格程序中另存为 CSV")
-                                                            : QStringLiteral("无法读取"));
+        unreadable << QStringLiteral("%1：%2").arg(name, whyNotRead(read));
         continue;
       }
       sources.push_back({name.toStdString(), std::move(*table)});
@@ -278,8 +329,7 @@ void ImportDialog::readFiles() {
 }
 
 void ImportDialog::readPasted() {
-  const std::string text = pasted_->toPlainText().toStdString();
-  plan([text](QStringList&) {
+  plan([text = pasted_->toPlainText().toStdString()](QStringList&) {
     return std::vector<ImportSource>{{"粘贴的内容", readDrawTable(text).value_or(DrawTable())}};
   });
 }
@@ -306,7 +356,10 @@ void ImportDialog::showPreview(const Preview& preview) {
   sources_ = preview.sources;
   readable_ = preview.sources && preview.unreadable.isEmpty() && preview.historyProblem.isEmpty();
   conflictIds_ = preview.conflictIds;
-  fresh_->setRows(preview.freshRows);
+  const std::size_t freshCount = preview.fresh ? preview.fresh->size() : 0;
+  fresh_->setRows(freshCount, [fresh = preview.fresh, sources = preview.sources](std::size_t row) {
+    return freshRowTexts((*fresh)[row], *sources);
+  });
   conflicts_->setRows(preview.conflictRows, preview.conflictMarks);
   bad_->setRows(preview.badRows);
   overwriteAll_->setChecked(false);
@@ -315,10 +368,10 @@ void ImportDialog::showPreview(const Preview& preview) {
   goodRowsOnly_->setEnabled(!preview.badRows.empty());
 
   summary_->setText(QStringLiteral("新增 %1 期，已有 %2 期，冲突 %3 期，错误 %4 行")
-                        .arg(preview.freshRows.size())
+                        .arg(freshCount)
                         .arg(preview.present)
                         .arg(preview.conflictRows.size())
-                        .arg(preview.badRows.size()));
+                        .arg(preview.badLines));
   QStringList notes = preview.notes;
   if (!preview.historyProblem.isEmpty()) notes.prepend(preview.historyProblem);
   if (std::exchange(stale_, false))
@@ -330,9 +383,9 @@ void ImportDialog::showPreview(const Preview& preview) {
   notes_->setText(notes.join(QLatin1Char('\n')));
   notes_->setVisible(!notes.isEmpty());
 
-  freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(preview.freshRows.size()));
+  freshBox_->setTitle(QStringLiteral("新增 (%1)").arg(freshCount));
   conflictBox_->setTitle(QStringLiteral("冲突 (%1)").arg(preview.conflictRows.size()));
-  badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badRows.size()));
+  badBox_->setTitle(QStringLiteral("错误行 (%1)").arg(preview.badLines));
   conflictBox_->setVisible(!preview.conflictRows.empty());
   badBox_->setVisible(!preview.badRows.empty());
   updateConfirm();

@@ -6,21 +6,39 @@ PreviewTableModel::PreviewTableModel(QStringList headers, bool checkable, QObjec
     : QAbstractTableModel(parent), headers_(std::move(headers)), checkable_(checkable) {}
 
 void PreviewTableModel::setRows(std::vector<QStringList> rows, std::vector<QList<QList<int>>> markedWords) {
+  const std::size_t count = rows.size();
+  reset(count, [rows = std::move(rows)](std::size_t row) { return rows[row]; }, std::move(markedWords));
+}
+
+void PreviewTableModel::setRows(std::size_t count, RowTexts texts) { reset(count, std::move(texts), {}); }
+
+void PreviewTableModel::reset(std::size_t count, RowTexts texts, std::vector<QList<QList<int>>> markedWords) {
   beginResetModel();
-  rows_ = std::move(rows);
+  count_ = count;
+  texts_ = std::move(texts);
+  textsMade_ = false;
   markedWords_ = std::move(markedWords);
-  checked_.assign(rows_.size(), false);
+  checked_.assign(count_, false);
   endResetModel();
   emit checksChanged();
 }
 
+const QStringList& PreviewTableModel::texts(std::size_t row) const {
+  if (!textsMade_ || textsRow_ != row) {
+    rowTexts_ = texts_(row);
+    textsRow_ = row;
+    textsMade_ = true;
+  }
+  return rowTexts_;
+}
+
 void PreviewTableModel::setAllChecked(bool checked) {
-  checked_.assign(rows_.size(), checked);
-  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+  checked_.assign(count_, checked);
+  if (count_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
   emit checksChanged();
 }
 
-int PreviewTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int PreviewTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(count_); }
 
 int PreviewTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(headers_.size()) + (checkable_ ? 1 : 0);
@@ -34,7 +52,7 @@ QVariant PreviewTableModel::data(const QModelIndex& index, int role) const {
   if (role == kMarkedWordsRole)
     return row < markedWords_.size() ? QVariant::fromValue(markedWords_[row].value(textColumn(index.column()))) : QVariant();
   if (role != Qt::DisplayRole) return {};
-  return rows_[row].value(textColumn(index.column()));
+  return texts(row).value(textColumn(index.column()));
 }
 
 bool PreviewTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -5,6 +5,8 @@
 // the two versions of a draw).
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace zanpo::app {
@@ -21,6 +23,10 @@ class PreviewTableModel : public QAbstractTableModel {
 
   // markedWords[row][text column]: the places of the marked words, if any.
   void setRows(std::vector<QStringList> rows, std::vector<QList<QList<int>>> markedWords = {});
+  // The texts of a row made when a view asks for them: a list of a million
+  // new draws is held as the draws, not as seven million texts.
+  using RowTexts = std::function<QStringList(std::size_t row)>;
+  void setRows(std::size_t count, RowTexts texts);
   bool isChecked(int row) const { return checked_[std::size_t(row)]; }
   void setAllChecked(bool checked);
 
@@ -35,13 +41,20 @@ class PreviewTableModel : public QAbstractTableModel {
   void checksChanged();
 
  private:
+  void reset(std::size_t count, RowTexts texts, std::vector<QList<QList<int>>> markedWords);
   int textColumn(int column) const { return checkable_ ? column - 1 : column; }
+  // A view asks for a row's cells one after the other: its texts are made once.
+  const QStringList& texts(std::size_t row) const;
 
   QStringList headers_;
   bool checkable_;
-  std::vector<QStringList> rows_;
+  std::size_t count_ = 0;
+  RowTexts texts_;
   std::vector<QList<QList<int>>> markedWords_;
   std::vector<bool> checked_;
+  mutable std::size_t textsRow_ = 0;
+  mutable QStringList rowTexts_;  // of textsRow_, once made
+  mutable bool textsMade_ = false;
 };
 
 }  // namespace zanpo::app

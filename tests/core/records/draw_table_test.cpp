@@ -9,6 +9,8 @@
 #include "core/records/record_csv.h"
 #include "core/records/record_row.h"
 #include "core/text/gb18030.h"
+#include "core/text/table_text.h"
+#include "tests/support/draw_table_csv.h"
 #include "tests/support/record_file_generator.h"
 
 namespace zanpo {
@@ -55,7 +57,7 @@ TEST(DrawTable, EveryFormPlayersHaveGivesTheSameDraws) {
     const auto table = readDrawTable(fixture(name));
     ASSERT_TRUE(table) << name;
     EXPECT_EQ(shown(*table), kThreeDraws) << name;
-    EXPECT_TRUE(table->bad.empty()) << name << ": line " << table->bad.front().line << " " << table->bad.front().reason;
+    EXPECT_TRUE(table->bad.empty()) << name << ": line " << table->bad.listed().front().line << " " << table->bad.listed().front().reason;
     EXPECT_EQ(table->dayFirst, dayFirst) << name;
   }
 }
@@ -79,13 +81,15 @@ TEST(DrawTable, BadRowsAreKeptBackWithTheirLineAndReason) {
       {4, "期数的年份与开奖日期不符：“2024072”，“2025-07-03”"},
       {6, "号码重复：07"},
       {7, "号码超出 01～49：50"},
-      {8, "号码应为 6 个平码和 1 个特码，找到 6 个"},
+      {8, "号码应为 6 个平码和 1 个特码，找到 6 个；第 8 行的引号到第 9 行才闭合，其间 2 行读成了一行"},
   };
-  ASSERT_EQ(table->bad.size(), expected.size());
+  ASSERT_EQ(table->bad.listed().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(table->bad[i].line, expected[i].first);
-    EXPECT_EQ(table->bad[i].reason, expected[i].second);
+    EXPECT_EQ(table->bad.listed()[i].line, expected[i].first);
+    EXPECT_EQ(table->bad.listed()[i].reason, expected[i].second);
   }
+  // The row over two lines is two bad lines.
+  EXPECT_EQ(table->bad.lines(), 6u);
 }
 
 TEST(DrawTable, TheProgramsOwnExportReadsBackToTheSameDraws) {
@@ -93,7 +97,7 @@ TEST(DrawTable, TheProgramsOwnExportReadsBackToTheSameDraws) {
   for (const int columns : {kBriefColumnCount, kRecordColumnCount}) {
     const auto table = readDrawTable(recordGridCsv(lines, columns));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(table->bad.empty()) << table->bad.front().reason;
+    ASSERT_TRUE(table->bad.empty()) << table->bad.listed().front().reason;
     ASSERT_EQ(table->draws.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       // The line as the export shows it, less the animal and element.
@@ -143,10 +147,106 @@ TEST(DrawTable, LinesAsResultsPagesAndChatMessagesWriteThem) {
   for (const auto& [line, expected] : lines) {
     const auto table = readDrawTable(line);
     ASSERT_TRUE(table) << line;
-    const std::string read = table->draws.empty() ? (table->bad.empty() ? "" : table->bad.front().reason)
+    const std::string read = table->draws.empty() ? (table->bad.empty() ? "" : table->bad.listed().front().reason)
                                                   : shown(table->draws.front());
     EXPECT_EQ(read, expected) << line;
-    EXPECT_EQ(table->draws.size() + table->bad.size(), 1u) << line;
+    EXPECT_EQ(table->draws.size() + table->bad.listed().size(), 1u) << line;
+  }
+}
+
+// 100 draws under a header; lines[i] is line i + 1 of the file.
+std::vector<std::string> hundredDrawLines() {
+  const std::string csv =
+      test::drawTableCsv(test::generateRecordLines({.firstYear = 2020, .lastYear = 2021, .maxLines = 100}));
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < csv.size();) {
+    const std::size_t end = csv.find('\n', from) + 1;
+    lines.push_back(csv.substr(from, end - from));
+    from = end;
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  return text;
+}
+
+// A quote before the special number of the line (a field's start).
+void quoteTheSpecial(std::string& line) { line.insert(line.rfind(',') + 1, "\""); }
+
+TEST(DrawTable, AQuoteThatNeverClosesSpoilsOnlyItsOwnRow) {
+  std::vector<std::string> lines = hundredDrawLines();
+  quoteTheSpecial(lines[49]);
+  const auto table = readDrawTable(joined(lines));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->draws.size(), 99u);
+  ASSERT_EQ(table->bad.listed().size(), 1u);
+  EXPECT_EQ(table->bad.listed()[0].line, 50);
+  EXPECT_EQ(table->bad.listed()[0].reason, "第 50 行的引号没有闭合");
+}
+
+TEST(DrawTable, EveryLineAQuoteSwallowsIsABadLine) {
+  std::vector<std::string> lines = hundredDrawLines();
+  // The quote on line 50 closes at the end of line 60.
+  quoteTheSpecial(lines[49]);
+  lines[59].insert(lines[59].size() - 2, "\"");
+  const auto table = readDrawTable(joined(lines));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->draws.size(), 89u);
+  ASSERT_EQ(table->bad.listed().size(), 1u);
+  EXPECT_EQ(table->bad.listed()[0].line, 50);
+  EXPECT_EQ(table->bad.listed()[0].lines, 11);
+  EXPECT_EQ(table->bad.lines(), 11u);
+  EXPECT_TRUE(table->bad.listed()[0].reason.ends_with("；第 50 行的引号到第 60 行才闭合，其间 11 行读成了一行")) << table->bad.listed()[0].reason;
+}
+
+TEST(DrawTable, FieldsBeyondTheHeaderOrBeyondThoseKeptMakeARowBad) {
+  const std::string header = "期数,日期,平码1,平码2,平码3,平码4,平码5,平码6,特码\n";
+  const PastedLine rows[] = {
+      {"2025072,2025-07-03,1,2,3,4,5,6,7,8,9,10", "多出 3 个字段"},
+      {"2025072,2025-07-03,1,2,3,4,5,6,7,,x", "多出 2 个字段"},
+      {"2025072,2025-07-03,1,2,3,4,5,6,6,8,49", "多出 2 个字段；号码重复：06"},
+      // Empty fields at the end of a row hold nothing to drop.
+      {"2025072,2025-07-03,1,2,3,4,5,6,7,,", "2025072 20250703 1 2 3 4 5 6 7"},
+  };
+  for (const auto& [row, expected] : rows) {
+    const auto table = readDrawTable(header + row + "\n");
+    ASSERT_TRUE(table) << row;
+    const std::string read = table->draws.empty() ? (table->bad.empty() ? "" : table->bad.listed().front().reason)
+                                                  : shown(table->draws.front());
+    EXPECT_EQ(read, expected) << row;
+  }
+  // Without a header a row is read by what its fields look like, and of
+  // the fields after those a row keeps nothing would be seen.
+  std::string wide = "2025072 2025-07-03 1 2 3 4 5 6 7";
+  for (std::size_t i = 0; i < kFieldsKept; ++i) wide += " x";
+  const auto table = readDrawTable(wide);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->bad.listed().size(), 1u);
+  EXPECT_EQ(table->bad.listed()[0].reason, "字段太多（" + std::to_string(kFieldsKept + 9) + " 个）");
+}
+
+TEST(DrawTable, AReasonQuotesAtMost60CharactersOfAField) {
+  const std::string longField(6'000'000, '1');
+  std::string chineseId;
+  for (int i = 0; i < 70; ++i) chineseId += "期";
+  std::string sixtyChinese;
+  for (int i = 0; i < 60; ++i) sixtyChinese += "期";
+  const std::pair<std::string, std::string> rows[] = {
+      {"2025072,2025-07-03," + longField + ",2,3,4,5,6,7",
+       "号码应为 6 个平码和 1 个特码，找到 6 个，无法识别：“" + std::string(60, '1') + "…”"},
+      {"2025072," + longField + ",1,2,3,4,5,6,7", "日期无法识别：“" + std::string(60, '1') + "…”"},
+      // Characters are counted, not bytes.
+      {chineseId + ",2025-07-03,1,2,3,4,5,6,7", "期数无法识别：“" + sixtyChinese + "…”"},
+      {std::string(60, '1') + ",2025-07-03,1,2,3,4,5,6,7", "期数无法识别：“" + std::string(60, '1') + "”"},
+  };
+  for (const auto& [row, expected] : rows) {
+    const auto table = readDrawTable("期数,日期,平码1,平码2,平码3,平码4,平码5,平码6,特码\n" + row + "\n");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->bad.listed().size(), 1u) << row.substr(0, 80);
+    EXPECT_EQ(table->bad.listed()[0].reason, expected) << row.substr(0, 80);
   }
 }
 

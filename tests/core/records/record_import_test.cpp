@@ -68,10 +68,10 @@ TEST(RecordImport, SeveralFilesAreOneImportAndDisagreeingCopiesAreBadRows) {
       kTomorrow);
   ASSERT_EQ(plan.fresh.size(), 1u);
   EXPECT_EQ(plan.fresh[0].file, 0);
-  ASSERT_EQ(plan.bad.size(), 1u);
-  EXPECT_EQ(plan.bad[0].file, 1);
-  EXPECT_EQ(plan.bad[0].line, 3);
-  EXPECT_EQ(plan.bad[0].reason, "同一期 2025072 在a.csv 第 1 行的号码不同");
+  ASSERT_EQ(plan.bad.listed().size(), 1u);
+  EXPECT_EQ(plan.bad.listed()[0].file, 1);
+  EXPECT_EQ(plan.bad.listed()[0].line, 3);
+  EXPECT_EQ(plan.bad.listed()[0].reason, "同一期 2025072 在a.csv 第 1 行的号码不同");
 }
 
 // A repeated draw says what differs: the date, the numbers, or both.
@@ -88,8 +88,8 @@ TEST(RecordImport, ACopyThatDisagreesSaysWhatDiffers) {
     const ImportPlan plan =
         planImport({}, {source("a.csv", std::string("2025072 2025-07-03 01 02 03 04 05 06 07\n") + c.again + "\n")},
                    kTomorrow);
-    ASSERT_EQ(plan.bad.size(), 1u) << c.again;
-    EXPECT_EQ(plan.bad[0].reason, c.reason);
+    ASSERT_EQ(plan.bad.listed().size(), 1u) << c.again;
+    EXPECT_EQ(plan.bad.listed()[0].reason, c.reason);
   }
 }
 
@@ -104,10 +104,10 @@ TEST(RecordImport, DrawsDatedAfterTomorrowAreBadRows) {
                                      kTomorrow);
   ASSERT_EQ(plan.fresh.size(), 1u);
   EXPECT_EQ(plan.fresh[0].recordId(), "2026001");
-  ASSERT_EQ(plan.bad.size(), 2u);
-  EXPECT_EQ(plan.bad[0].line, 2);
-  EXPECT_EQ(plan.bad[0].reason, "开奖日期 2026-12-16 晚于明天");
-  EXPECT_EQ(plan.bad[1].reason, "开奖日期 2099-12-31 晚于明天");
+  ASSERT_EQ(plan.bad.listed().size(), 2u);
+  EXPECT_EQ(plan.bad.listed()[0].line, 2);
+  EXPECT_EQ(plan.bad.listed()[0].reason, "开奖日期 2026-12-16 晚于明天");
+  EXPECT_EQ(plan.bad.listed()[1].reason, "开奖日期 2099-12-31 晚于明天");
 }
 
 TEST(RecordImport, AnimalAndElementAreThoseOfTheDrawDatesLotteryYear) {

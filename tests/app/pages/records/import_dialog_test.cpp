@@ -1,9 +1,11 @@
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/pages/records/import_dialog.h"
 #include "app/pages/records/omission_model.h"
@@ -72,12 +74,12 @@ struct ImportFixture {
   QString summary() const { return find<QLabel>("G标签_导入预览")->text(); }
   QPushButton* confirm() const { return find<QPushButton>("G按钮_确定导入"); }
 
-  // 导入, then the files read and shown.
+  // 导入, then the files read and shown: fixtures by name, or files by path.
   void previewFiles(const QStringList& names, const QString& expectedSummary) {
     page->findChild<QPushButton*>(QStringLiteral("G按钮_导入"))->click();
     QVERIFY(dialog->isVisible());
     chosen.clear();
-    for (const QString& name : names) chosen << kTables + name;
+    for (const QString& name : names) chosen << (QFileInfo(name).isAbsolute() ? name : kTables + name);
     find<QPushButton>("G按钮_打开文件")->click();
     QVERIFY2(QTest::qWaitFor([&] { return summary() == expectedSummary; }), qPrintable(summary()));
   }
@@ -203,7 +205,7 @@ class ImportDialogTest : public QObject {
 
   void badRowsHoldTheImportBackUntilOnlyTheGoodRowsAreChosen() {
     ImportFixture f;
-    f.previewFiles({QStringLiteral("bad_rows.csv")}, QStringLiteral("新增 1 期，已有 1 期，冲突 0 期，错误 5 行"));
+    f.previewFiles({QStringLiteral("bad_rows.csv")}, QStringLiteral("新增 1 期，已有 1 期，冲突 0 期，错误 6 行"));
     QCOMPARE(cell(f.dialog->badModel(), 0, 1), QStringLiteral("3"));
     QCOMPARE(cell(f.dialog->badModel(), 4, 1), QStringLiteral("8"));
     QVERIFY(!f.confirm()->isEnabled());
@@ -212,6 +214,45 @@ class ImportDialogTest : public QObject {
     f.confirmAndWait();
     QCOMPARE(f.fileLines().size(), 3);
     QCOMPARE(f.fileLines().back().left(7), QStringLiteral("2025076"));
+  }
+
+  void aLongFieldNeitherHoldsUpTheWindowNorFillsTheList() {
+    ImportFixture f;
+    const QString table = f.path(QStringLiteral("long.csv"));
+    zanpo::test::writeBytes(table, "期数,日期,平码,特码\n2025072,2025-07-03," + QByteArray(6'000'000, '1') + ",12\n");
+    f.page->findChild<QPushButton*>(QStringLiteral("G按钮_导入"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+    // The longest wait between the window's ticks, from the file's choice
+    // until the preview has been shown for a while.
+    QTimer tick;
+    tick.setInterval(10);
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    sinceTick.start();
+    tick.start();
+    f.chosen = QStringList{table};
+    f.find<QPushButton>("G按钮_打开文件")->click();
+    QVERIFY2(QTest::qWaitFor([&] { return f.summary() == QStringLiteral("新增 0 期，已有 0 期，冲突 0 期，错误 1 行"); }),
+             qPrintable(f.summary()));
+    QTest::qWait(300);
+    tick.stop();
+    QVERIFY2(longest < 100, qPrintable(QStringLiteral("the window waited %1 ms").arg(longest)));
+    QVERIFY(cell(f.dialog->badModel(), 0, 2).endsWith(QString(60, QLatin1Char('1')) + QStringLiteral("…”")));
+  }
+
+  void filesTooLargeTogetherAreNotRead() {
+    ImportFixture f;
+    QStringList tables;
+    for (const char* name : {"a.csv", "b.csv"}) {
+      tables << f.path(QString::fromLatin1(name));
+      QFile file(tables.back());
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(40 << 20));
+    }
+    f.previewFiles(tables, QStringLiteral("新增 0 期，已有 0 期，冲突 0 期，错误 0 行"));
+    QCOMPARE(f.find<QLabel>("G标签_导入提示")->text(),
+             QStringLiteral("无法导入 所选的 2 个文件共 80 MB，超过一次能导入的 64 MB，请分几次导入"));
+    QVERIFY(!f.confirm()->isEnabled());
   }
 
   void pastedResultsAreReadLikeAFileAndCancelWritesNothing() {
