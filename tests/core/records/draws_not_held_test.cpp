@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/gb18030.h"
+#include "tests/support/record_lines_of.h"
 
 namespace zanpo {
 namespace {
 
-std::string line(const char* utf8) { return utf8ToGb18030(utf8).value(); }
-
-RecordLines linesOf(std::initializer_list<const char*> utf8Lines) {
-  RecordLines lines;
-  for (const char* l : utf8Lines) lines.push_back(line(l));
-  return lines;
-}
+const auto linesOf = test::recordLinesOf;
 
 const char* const k17 = "2015017 20150206 01 02 03 04 05 06 13 马 木";
 const char* const k18 = "2015018 20150208 01 12 23 34 45 06 49 羊 火";

@@ -20,6 +20,7 @@
 #include "app/text/record_texts.h"
 #include "app/text/text_table_model.h"
 #include "app_fixture.h"
+#include "support/model_text.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
 #include "io/record_store.h"
@@ -29,6 +30,8 @@
 using namespace zanpo;
 using namespace zanpo::app;
 using zanpo::app::test::AppFixture;
+using zanpo::app::test::cell;
+using zanpo::app::test::tabbedRows;
 
 namespace {
 
@@ -64,21 +67,6 @@ void writeRecords(const AppFixture& app, const std::vector<const char*>& lines) 
   QFile file(app.path("开奖记录.Kiv"));
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(recordFile(lines));
-}
-
-QString cell(const QAbstractItemModel* model, int row, int column, int role = Qt::DisplayRole) {
-  return model->index(row, column).data(role).toString();
-}
-
-// The rows of a model as the command prints them: cells joined by tabs.
-QStringList tabbedRows(const QAbstractItemModel* model) {
-  QStringList rows;
-  for (int r = 0; r < model->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < model->columnCount(); ++c) cells << cell(model, r, c);
-    rows << cells.join('\t');
-  }
-  return rows;
 }
 
 // Clicks a button of the window and waits until the back-test view shows

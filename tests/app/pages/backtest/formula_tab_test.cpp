@@ -13,6 +13,7 @@
 #include "app/pages/backtest/formula_tab.h"
 #include "app/text/text_table_model.h"
 #include "app_fixture.h"
+#include "support/model_text.h"
 #include "core/records/record_file.h"
 #include "core/text/gb18030.h"
 #include "tests/io/support/temp_files.h"
@@ -20,6 +21,8 @@
 using namespace zanpo;
 using namespace zanpo::app;
 using zanpo::app::test::AppFixture;
+using zanpo::app::test::cell;
+using zanpo::app::test::tabbedRows;
 
 namespace {
 
@@ -45,18 +48,6 @@ QByteArray history() {
     date = date.addDays(i % 2 == 1 ? 3 : 4);
   }
   return QByteArray::fromStdString(recordCipher(text));
-}
-
-QString cell(const QAbstractItemModel* model, int row, int column) { return model->index(row, column).data().toString(); }
-
-QStringList tabbedRows(const QAbstractItemModel* model) {
-  QStringList rows;
-  for (int r = 0; r < model->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < model->columnCount(); ++c) cells << cell(model, r, c);
-    rows << cells.join('\t');
-  }
-  return rows;
 }
 
 // The back-test view open on its 公式 tab, over the history.
