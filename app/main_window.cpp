@@ -171,7 +171,7 @@ void MainWindow::buildOtherPages() {
       },
       pages_);
   records_ = new RecordsPage(
-      dir_,
+      dir_, history(),
       [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
         return ask(text, buttons, labels);
       },
@@ -194,12 +194,17 @@ void MainWindow::buildOtherPages() {
   wireUpdate();
 }
 
+std::shared_ptr<HistoryService> MainWindow::history() {
+  if (!history_) history_ = HistoryService::open(dir_);
+  return history_;
+}
+
 // Built on its first use: its chart is worth nothing to a start that never
 // asks for it.
 BacktestPage* MainWindow::backtestPage() {
   if (backtest_) return backtest_;
   backtest_ = new BacktestPage(
-      dir_,
+      dir_, history(),
       [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels& labels) {
         return ask(text, buttons, labels);
       },

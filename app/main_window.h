@@ -4,6 +4,7 @@
 // another page's controls.
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "app/lottery_year.h"
 #include "app/navigation.h"
@@ -11,6 +12,7 @@
 #include "app/pages/update_page.h"
 #include "app/question.h"
 #include "core/picking/kill_state.h"
+#include "io/history_service.h"
 #include "io/program_dir.h"
 
 class QLabel;
@@ -92,6 +94,8 @@ class MainWindow : public QWidget {
   void attachTooltips();
   void showYear(int year);
   void loadSoftwarePageOncePainted();
+  // The window's one history, made on first use.
+  std::shared_ptr<HistoryService> history();
 
   Question question_;
   ProgramDir dir_;
@@ -112,6 +116,9 @@ class MainWindow : public QWidget {
   HelpPage* help_ = nullptr;
   AttributesPage* attributes_ = nullptr;
   BacktestPage* backtest_ = nullptr;
+  // Shared with the pages that use it, which may outlive this member while
+  // the window's children are deleted.
+  std::shared_ptr<HistoryService> history_;
   OpenedWebPages openedWebPages_;
   bool startedUp_ = false;
   bool painted_ = false;

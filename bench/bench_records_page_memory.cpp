@@ -74,8 +74,9 @@ void BM_OpenRecordsPage(benchmark::State& state) {
   double steady = 0, peak = 0, seconds = 0;
   for (auto _ : state) {
     QWidget window;
-    auto* page = new zanpo::app::RecordsPage(zanpo::ProgramDir(records.dir.path()), zanpo::app::messageBoxQuestion(),
-                                             &window, [] { return false; });
+    const zanpo::ProgramDir dir(records.dir.path());
+    auto* page = new zanpo::app::RecordsPage(dir, zanpo::HistoryService::open(dir, [] { return false; }),
+                                             zanpo::app::messageBoxQuestion(), &window);
     page->resize(790, 543);
     window.resize(790, 543);
     window.show();

@@ -27,7 +27,7 @@ inline constexpr const char* kMaxInputText = "64 MiB";
 template <typename Take>
 bool readRegularFile(const std::string& path, std::ostream& err, std::size_t maxBytes, Take take) {
   const qint64 most = qint64(std::min<std::size_t>(maxBytes, std::numeric_limits<qint64>::max()));
-  const FileRead read = readFileInPieces(QString::fromStdString(path), most,
+  const FileRead read = readFileInPieces(QByteArray::fromStdString(path), most,
                                          [&](const char* bytes, qint64 size) { take(bytes, std::size_t(size)); });
   if (read.outcome == FileRead::Outcome::Read) return true;
   err << "cannot read " << shownArg(path) << ": ";

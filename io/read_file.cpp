@@ -1,5 +1,6 @@
 #include "io/read_file.h"
 
+#include <QFile>
 #include <new>
 
 #include "io/regular_file.h"
@@ -19,7 +20,11 @@ FileRead unreadable(FileRead::Problem problem) { return {FileRead::Outcome::Unre
 void setReadFaultForTesting(ReadFault fails) { readFault() = std::move(fails); }
 
 FileRead readFileInPieces(const QString& path, qint64 maxBytes, const FilePiece& take) {
-  RegularFile file(path);
+  return readFileInPieces(QFile::encodeName(path), maxBytes, take);
+}
+
+FileRead readFileInPieces(const QByteArray& nativePath, qint64 maxBytes, const FilePiece& take) {
+  RegularFile file(nativePath);
   switch (file.opened()) {
     case RegularFile::Opened::Missing: return {};
     case RegularFile::Opened::NotRegular: return unreadable(FileRead::Problem::NotARegularFile);
@@ -27,7 +32,7 @@ FileRead readFileInPieces(const QString& path, qint64 maxBytes, const FilePiece&
     case RegularFile::Opened::Yes: break;
   }
   if (file.size() > maxBytes) return unreadable(FileRead::Problem::TooLarge);
-  if (readFault() && readFault()(path)) return unreadable(FileRead::Problem::ReadFailed);
+  if (readFault() && readFault()(QFile::decodeName(nativePath))) return unreadable(FileRead::Problem::ReadFailed);
   char chunk[1 << 16];
   for (qint64 total = 0;;) {
     const qint64 got = file.read(chunk, sizeof chunk);

@@ -29,6 +29,9 @@ FileRead readFile(const QString& path, qint64 maxBytes = std::numeric_limits<qin
 // stay empty.
 using FilePiece = std::function<void(const char* bytes, qint64 size)>;
 FileRead readFileInPieces(const QString& path, qint64 maxBytes, const FilePiece& take);
+// The same for a path as the system names it (its bytes, whatever their
+// encoding), as a command line passes it.
+FileRead readFileInPieces(const QByteArray& nativePath, qint64 maxBytes, const FilePiece& take);
 
 // Lets tests make reads of chosen files fail after they were opened, the way
 // a disk error does, so that the unreadable cases run as root too. Pass {} to

@@ -66,7 +66,7 @@ void RecordStore::update() {
   });
 }
 
-UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
+UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) {
   using Result = UpdateOutcome::Result;
   const qsizetype zero = answer.indexOf('\0');
   const qsizetype textLength = zero < 0 ? answer.size() : zero;
@@ -123,7 +123,9 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
     return {std::move(next), fate};
   });
   switch (change) {
-    case RecordChange::Made: return planned;
+    case RecordChange::Made:
+      emit changed();
+      return planned;
     case RecordChange::ReadOnly: return outcome(Result::ReadOnly);
     case RecordChange::Busy: return outcome(Result::Busy);
     case RecordChange::Failed:
@@ -132,11 +134,14 @@ UpdateOutcome RecordStore::store(bool fetched, const QByteArray& answer) const {
   return planned.result == Result::Replaced ? outcome(Result::WriteFailed) : planned;
 }
 
-RecordChange RecordStore::change(const LinesPlan& plan) const { return files_.writeOver(plan, latestDrawDate()); }
+RecordChange RecordStore::change(const LinesPlan& plan) {
+  const RecordChange made = files_.writeOver(plan, latestDrawDate());
+  if (made == RecordChange::Made) emit changed();
+  return made;
+}
 
-RecordChange RecordStore::takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken) const {
-  return files_.writeOver([&](const RecordLines& history) { return withFetchedVersions(history, chosen, taken); },
-                          latestDrawDate());
+RecordChange RecordStore::takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken) {
+  return change([&](const RecordLines& history) { return withFetchedVersions(history, chosen, taken); });
 }
 
 HistoryFileSide RecordStore::sideOf(const QString& path) const {
@@ -153,7 +158,7 @@ RecordStore::RestoreSides RecordStore::restoreSides() const {
   return {sideOf(backupPath()), sideOf(path())};
 }
 
-RecordStore::Restore RecordStore::restore() const {
+RecordStore::Restore RecordStore::restore() {
   Restore planned{RestoreResult::Failed};
   const RecordChange change = files_.run([&](const FileRead& current) -> PlannedChange {
     const FileRead backup = readFile(backupPath(), maxRecordBytes_);
@@ -176,7 +181,9 @@ RecordStore::Restore RecordStore::restore() const {
     return {backup.bytes, BackupFate::Refreshed};
   });
   switch (change) {
-    case RecordChange::Made: return planned;
+    case RecordChange::Made:
+      emit changed();
+      return planned;
     case RecordChange::ReadOnly: return {RestoreResult::ReadOnly};
     case RecordChange::Busy: return {RestoreResult::Busy};
     case RecordChange::Failed:

@@ -113,10 +113,10 @@ class RecordStore : public QObject {
   // Replaces the record file with the plan's lines, enciphered, by the
   // backup's rule; the plan is made over the history as it stands, one
   // change at a time (RecordFiles::run). Nothing is written unless Made.
-  RecordChange change(const LinesPlan& plan) const;
+  RecordChange change(const LinesPlan& plan);
   // The server's version in place of each of these draws that the history
   // still holds as the player was shown it; `taken` counts them.
-  RecordChange takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken) const;
+  RecordChange takeFetched(const std::vector<DrawRetold>& chosen, std::size_t& taken);
 
   // Fetches the record file from the server. `checking` fires when the answer
   // has arrived, `updated` once at the end (at once when offline); the file
@@ -139,7 +139,7 @@ class RecordStore : public QObject {
   // The backup and the record file trade places, written by the rules of
   // every write (a read-only file stays as it is, a symbolic link keeps
   // pointing at the file written); a second restore undoes the first.
-  Restore restore() const;
+  Restore restore();
   // Tests put a small cap here instead of sending 64 MiB.
   void setMaxRecordBytes(qint64 maxBytes) {
     maxRecordBytes_ = maxBytes;
@@ -149,9 +149,13 @@ class RecordStore : public QObject {
  signals:
   void checking();
   void updated(const zanpo::UpdateOutcome& outcome);
+  // The history was written (by an update, an import, 恢复 or the server's
+  // version taken), from whichever thread wrote it: every page that holds
+  // lines read before reads them again when it next needs them.
+  void changed();
 
  private:
-  UpdateOutcome store(bool fetched, const QByteArray& answer) const;
+  UpdateOutcome store(bool fetched, const QByteArray& answer);
   HistoryFileSide sideOf(const QString& path) const;
 
   ProgramDir directory_;

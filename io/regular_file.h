@@ -2,6 +2,7 @@
 // A file opened for reading only if it is a regular file, without waiting (a
 // FIFO would block, a device may never end): one small interface, one
 // implementation file per system (regular_file_posix.cpp).
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +14,8 @@ class RegularFile {
 
   // Opens at once.
   explicit RegularFile(const QString& path);
+  // A path as the system names it: its bytes, whatever their encoding.
+  explicit RegularFile(const QByteArray& nativePath);
   ~RegularFile();
   RegularFile(const RegularFile&) = delete;
   RegularFile& operator=(const RegularFile&) = delete;

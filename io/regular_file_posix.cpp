@@ -9,10 +9,12 @@
 
 namespace zanpo {
 
-RegularFile::RegularFile(const QString& path) {
+RegularFile::RegularFile(const QString& path) : RegularFile(QFile::encodeName(path)) {}
+
+RegularFile::RegularFile(const QByteArray& nativePath) {
   // Non-blocking, so that opening a FIFO returns at once and can be refused;
   // not inherited by a program started meanwhile.
-  handle_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  handle_ = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle_ < 0) {
     opened_ = errno == ENOENT ? Opened::Missing : Opened::Failed;
     return;

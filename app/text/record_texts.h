@@ -40,6 +40,8 @@ inline constexpr const char* kRetoldQuestion =
     "（本机的号码留在备份里，可用“恢复”找回。）";
 inline constexpr const char* kRetoldLine = "第%1期　本机：%2　服务器：%3";
 inline constexpr const char* kRetoldTaken = "已改用服务器的号码 %1 期！^_^";
+// Those draws changed after the question (another copy wrote them): none taken.
+inline constexpr const char* kRetoldGone = "开奖记录在询问后有了变化，未改用服务器的号码。";
 // Writing cannot help until the player changes the file; or another copy
 // of the program kept writing the whole while.
 inline constexpr const char* kReadOnly = "开奖记录文件或其备份是只读的，无法写入！@_@ 请先去掉只读属性。";

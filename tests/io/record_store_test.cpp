@@ -33,7 +33,7 @@ using test::Response;
 using Bytes = std::optional<QByteArray>;  // nothing: no such file
 
 // The history replaced by `lines`, whatever it holds.
-RecordChange writeAll(const RecordStore& records, const RecordLines& lines) {
+RecordChange writeAll(RecordStore& records, const RecordLines& lines) {
   return records.change([&](const RecordLines&) { return std::optional(lines); });
 }
 

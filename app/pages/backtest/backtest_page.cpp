@@ -29,7 +29,6 @@
 #include "core/backtest/next_draw.h"
 #include "core/numbers/zodiac.h"
 #include "core/text/number_text.h"
-#include "io/settings_file.h"
 #include "io/utf8_view.h"
 
 namespace zanpo::app {
@@ -161,10 +160,12 @@ struct BacktestPage::Outcome {
   FileRead::Problem historyProblem = FileRead::Problem::None;
 };
 
-BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* parent)
+BacktestPage::BacktestPage(const ProgramDir& dir, std::shared_ptr<HistoryService> history, Question question,
+                           QWidget* parent)
     : QWidget(parent),
       question_(std::move(question)),
-      store_(dir, SettingsFile(dir).server(), SettingsFile(dir).recordPassPhrase(), http_),
+      history_(std::move(history)),
+      store_(history_->store()),
       ledgerFile_(dir),
       drawModel_(new BacktestDrawModel(this)),
       partModel_(new TextTableModel({QStringLiteral("条件"), QStringLiteral("杀中特码期数"), QStringLiteral("其中独杀期数")},
@@ -179,6 +180,9 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
                                       this)) {
   setObjectName("A回测");
   pool_.setMaxThreadCount(1);
+  // An update or an import on the records page: the next range chosen reads
+  // the history again instead of judging the lines read before.
+  connect(&store_, &RecordStore::changed, this, [this] { lines_.reset(); });
 
   planLabel_ = new QLabel(this);
   planLabel_->setObjectName("A标签_回测条件");
@@ -290,8 +294,10 @@ BacktestPage::BacktestPage(const ProgramDir& dir, Question question, QWidget* pa
   tabs_->addTab(judged, QStringLiteral("回测"));
   tabs_->addTab(ledger, QStringLiteral("挑码记录"));
   // The formulas read the history as it stands, as each back-test does.
-  const FormulaTab::ReadHistory readHistory = [store = &store_] {
-    return std::make_shared<const RecordLines>(store->read().lines);
+  // The tabs' work may still run while the page is taken down: it holds the
+  // history service itself, not the page's reference to it.
+  const FormulaTab::ReadHistory readHistory = [history = history_] {
+    return std::make_shared<const RecordLines>(history->store().read().lines);
   };
   formulas_ = new FormulaTab(readHistory, FormulaListFile(dir), this);
   formulas_->setObjectName("A公式");

@@ -19,7 +19,7 @@
 #include "io/http.h"
 #include "io/pick_ledger_file.h"
 #include "io/program_dir.h"
-#include "io/record_store.h"
+#include "io/history_service.h"
 
 class QAbstractItemModel;
 class QButtonGroup;
@@ -44,7 +44,8 @@ class BacktestPage : public QWidget {
   // The ranges offered, newest draws; 0 is every draw.
   static constexpr std::array<int, 4> kRanges = {30, 100, 300, 0};
 
-  BacktestPage(const ProgramDir& dir, Question question, QWidget* parent);
+  // `history`: the window's one history, shared with the records page.
+  BacktestPage(const ProgramDir& dir, std::shared_ptr<HistoryService> history, Question question, QWidget* parent);
 
   // Reads the history afresh and judges the plan over the chosen range.
   void judge(KillPlan plan);
@@ -94,8 +95,8 @@ class BacktestPage : public QWidget {
   QTableView* makeTable(const char* name, QAbstractItemModel* model);
 
   Question question_;
-  Http http_;
-  RecordStore store_;
+  std::shared_ptr<HistoryService> history_;
+  RecordStore& store_;
   PickLedgerFile ledgerFile_;
   KillPlan plan_;
   std::shared_ptr<const RecordLines> lines_;

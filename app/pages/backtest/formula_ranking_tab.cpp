@@ -60,7 +60,7 @@ FormulaRankingTab::FormulaRankingTab(FormulaTab::ReadHistory readHistory, QWidge
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
   connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    emit formulaChosen(kind_->currentText() + QLatin1Char(' ') + model_->index(index.row(), 0).data().toString());
+    emit formulaChosen(rankedKind_ + QLatin1Char(' ') + model_->index(index.row(), 0).data().toString());
   });
 
   auto* layout = new QVBoxLayout(this);
@@ -109,8 +109,9 @@ void FormulaRankingTab::rank() {
     ranked.closing = toQString(rankingClosingLine(*ranking));
     ranked.done = true;
     return ranked;
-  }).then(this, [this, generation](Ranked ranked) {
+  }).then(this, [this, generation, kindText = kind_->currentText()](Ranked ranked) {
     if (generation != generation_ || !ranked.done) return;
+    rankedKind_ = kindText;
     progress_->hide();
     model_->setRows(std::move(ranked.rows));
     closing_->setText(ranked.closing);

@@ -37,6 +37,7 @@ class FormulaRankingTab : public QWidget {
  private:
   FormulaTab::ReadHistory readHistory_;
   int generation_ = 0;
+  QString rankedKind_;  // of the rows shown
   // The ranking under way gives up once a newer one is asked for.
   std::shared_ptr<std::atomic<bool>> cancelled_;
 

@@ -30,6 +30,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 }  // namespace
 
 struct FormulaTab::Judged {
+  QString formula;  // as judged
   std::shared_ptr<const FormulaRun> run;
   QString error;  // the formula does not read
   QString next;   // the next draw's line
@@ -106,7 +107,7 @@ FormulaTab::FormulaTab(ReadHistory readHistory, FormulaListFile list, QWidget* p
   apply_->setObjectName("A按钮_应用公式");
   apply_->setEnabled(false);
   connect(apply_, &QPushButton::clicked, this,
-          [this] { emit killApplied(nextKilled_, nextByZodiac_, formulaText()); });
+          [this] { emit killApplied(nextKilled_, nextByZodiac_, judgedFormula_); });
   auto* nextRow = new QHBoxLayout;
   nextRow->addWidget(next_, 1);
   nextRow->addWidget(apply_);
@@ -149,8 +150,11 @@ void FormulaTab::judge() {
   const std::size_t last = std::size_t(range_->currentData().toInt());
   const int generation = ++generation_;
   summary_->setText(QStringLiteral("正在回测，请稍候..."));
+  // The kill shown so far is another formula's, or soon will be.
+  apply_->setEnabled(false);
   QtConcurrent::run(&pool_, [read = readHistory_, text, last, year = year_] {
     Judged judged;
+    judged.formula = QString::fromStdString(text);
     const ParsedFormula parsed = parseFormula(text);
     if (!parsed.formula) {
       judged.error = toQString(errorText(parsed.error));
@@ -190,6 +194,7 @@ void FormulaTab::show(const Judged& judged) {
   next_->setText(judged.next);
   nextKilled_ = judged.nextKilled;
   nextByZodiac_ = judged.byZodiac;
+  judgedFormula_ = judged.formula;
   apply_->setEnabled(judged.nextKilled != 0);
 }
 

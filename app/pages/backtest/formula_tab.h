@@ -59,6 +59,7 @@ class FormulaTab : public QWidget {
   int generation_ = 0;
   NumberMask nextKilled_ = 0;
   bool nextByZodiac_ = false;
+  QString judgedFormula_;  // the formula nextKilled_ came from
 
   QComboBox* kind_;
   QLineEdit* expression_;

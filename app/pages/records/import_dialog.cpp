@@ -1,6 +1,7 @@
 #include "app/pages/records/import_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -187,7 +188,7 @@ QStringList askOpenFileNames(QWidget* parent) {
                                        QStringLiteral("表格 (*.csv *.txt *.tsv);;所有文件 (*)"));
 }
 
-ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget* parent)
+ImportDialog::ImportDialog(RecordStore& store, QThreadPool* pool, QWidget* parent)
     : QDialog(parent),
       store_(store),
       pool_(pool),
@@ -243,9 +244,9 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
   confirm_ = new QPushButton(QStringLiteral("确定"), this);
   confirm_->setObjectName("G按钮_确定导入");
   connect(confirm_, &QPushButton::clicked, this, &ImportDialog::confirm);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-  cancel->setObjectName("G按钮_取消导入");
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_->setObjectName("G按钮_取消导入");
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   auto* openRow = new QHBoxLayout;
@@ -263,7 +264,7 @@ ImportDialog::ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget*
   bottom->addWidget(goodRowsOnly_);
   bottom->addStretch(1);
   bottom->addWidget(confirm_);
-  bottom->addWidget(cancel);
+  bottom->addWidget(cancel_);
   layout->addLayout(bottom);
 }
 
@@ -400,13 +401,28 @@ void ImportDialog::updateConfirm() {
   overwriteAll_->setChecked(ticked > 0 && ticked == conflicts_->rowCount());
 }
 
+// A write under way runs to its end: closing the dialog then would leave a
+// write the player took back, and let another begin beside it.
+void ImportDialog::reject() {
+  if (!writing_) QDialog::reject();
+}
+
+void ImportDialog::closeEvent(QCloseEvent* event) {
+  if (writing_)
+    event->ignore();
+  else
+    QDialog::closeEvent(event);
+}
+
 void ImportDialog::confirm() {
   std::vector<std::string> overwriteIds;
   for (int row = 0; row < conflicts_->rowCount(); ++row)
     if (conflicts_->isChecked(row)) overwriteIds.push_back(conflictIds_[std::size_t(row)].toStdString());
   confirm_->setEnabled(false);
   openButton_->setEnabled(false);
+  cancel_->setEnabled(false);
   pasted_->setReadOnly(true);
+  writing_ = true;
   summary_->setText(QStringLiteral("正在写入开奖记录，请稍候..."));
 
   struct Written {
@@ -441,12 +457,13 @@ void ImportDialog::confirm() {
     });
     if (written.change != RecordChange::Made) written.lines.reset();
     return written;
-  }).then(this, [this](Written written) {
+  }).then(this, [this, sources = sources_](Written written) {
+    writing_ = false;
     openButton_->setEnabled(true);
+    cancel_->setEnabled(true);
     pasted_->setReadOnly(false);
     if (written.changedSincePreview) {
       stale_ = true;
-      const auto sources = sources_;
       plan([sources](QStringList&) { return *sources; });
       return;
     }

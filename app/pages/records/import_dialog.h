@@ -16,6 +16,7 @@
 #include "io/record_file_writer.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -38,7 +39,7 @@ QStringList askOpenFileNames(QWidget* parent);
 class ImportDialog : public QDialog {
   Q_OBJECT
  public:
-  ImportDialog(const RecordStore& store, QThreadPool* pool, QWidget* parent);
+  ImportDialog(RecordStore& store, QThreadPool* pool, QWidget* parent);
 
   void setOpenFilesDialog(OpenFilesDialog dialog) { openFiles_ = std::move(dialog); }
   // Shows the dialog with nothing read yet.
@@ -47,6 +48,8 @@ class ImportDialog : public QDialog {
   PreviewTableModel* freshModel() const { return fresh_; }
   PreviewTableModel* conflictModel() const { return conflicts_; }
   PreviewTableModel* badModel() const { return bad_; }
+
+  void reject() override;
 
   // What has been read and planned, as the preview shows it.
   struct Preview;
@@ -67,8 +70,9 @@ class ImportDialog : public QDialog {
   void showPreview(const Preview& preview);
   void updateConfirm();
   void confirm();
+  void closeEvent(QCloseEvent* event) override;
 
-  const RecordStore& store_;
+  RecordStore& store_;
   QThreadPool* pool_;
   OpenFilesDialog openFiles_ = askOpenFileNames;
   std::shared_ptr<const std::vector<ImportSource>> sources_;
@@ -92,6 +96,8 @@ class ImportDialog : public QDialog {
   QCheckBox* goodRowsOnly_;
   QPushButton* openButton_;
   QPushButton* confirm_;
+  QPushButton* cancel_;
+  bool writing_ = false;
 };
 
 }  // namespace zanpo::app

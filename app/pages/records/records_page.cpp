@@ -168,11 +168,13 @@ void showNewest(QTableView* grid) {
 
 }  // namespace
 
-RecordsPage::RecordsPage(const ProgramDir& dir, Question question, QWidget* parent, std::function<bool()> isOnline)
+RecordsPage::RecordsPage(const ProgramDir& dir, std::shared_ptr<HistoryService> history, Question question,
+                         QWidget* parent)
     : QWidget(parent),
       settings_(dir),
       question_(std::move(question)),
-      store_(dir, settings_.server(), settings_.recordPassPhrase(), http_, std::move(isOnline)),
+      history_(std::move(history)),
+      store_(history_->store()),
       recordModel_(new RecordGridModel(RecordGrid::Main, this)),
       queryModel_(new RecordGridModel(RecordGrid::Query, this)) {
   queryGrid_ = makeGrid("G高级表格_查询", queryModel_);
@@ -460,7 +462,8 @@ void RecordsPage::takeFetched(const std::vector<DrawRetold>& retold) {
           return;
         }
         loadRecords([this, count = taken.count](const HistoryExtent&) {
-          showMessage(fixed(record_messages::kRetoldTaken).arg(count), kShortMs);
+          showMessage(count > 0 ? fixed(record_messages::kRetoldTaken).arg(count) : fixed(record_messages::kRetoldGone),
+                      kShortMs);
           setUpdateButtonsEnabled(true);
         });
       });

@@ -12,8 +12,7 @@
 
 #include "app/question.h"
 #include "core/records/history_extent.h"
-#include "io/http.h"
-#include "io/online.h"
+#include "io/history_service.h"
 #include "io/program_dir.h"
 #include "io/record_store.h"
 #include "io/settings_file.h"
@@ -37,8 +36,8 @@ class RecordsPage : public QWidget {
   Q_OBJECT
  public:
   // `question` asks before 恢复 trades the record file and its backup.
-  RecordsPage(const ProgramDir& dir, Question question, QWidget* parent,
-              std::function<bool()> isOnline = isProbablyOnline);
+  // `history`: the window's one history, shared with the back-test view.
+  RecordsPage(const ProgramDir& dir, std::shared_ptr<HistoryService> history, Question question, QWidget* parent);
 
   // The settings load: the grids show the derived columns, 19 in all, or the
   // first 8; the count stays for the run.
@@ -99,8 +98,8 @@ class RecordsPage : public QWidget {
 
   SettingsFile settings_;
   Question question_;
-  Http http_;
-  RecordStore store_;
+  std::shared_ptr<HistoryService> history_;
+  RecordStore& store_;
   std::shared_ptr<const RecordLines> lines_;
   RecordGridModel* recordModel_;
   RecordGridModel* queryModel_;

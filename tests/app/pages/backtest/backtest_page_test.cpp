@@ -17,6 +17,8 @@
 #include "app/pages/backtest/backtest_draw_model.h"
 #include "app/pages/backtest/backtest_page.h"
 #include "app/pages/backtest/hit_rate_chart.h"
+#include "app/pages/records/import_dialog.h"
+#include "app/pages/records/records_page.h"
 #include "app/text/record_texts.h"
 #include "app/text/text_table_model.h"
 #include "app_fixture.h"
@@ -187,6 +189,29 @@ class BacktestPageTest : public QObject {
   }
 
   // A record file that cannot be read is not taken for a missing history.
+  // One history for the window: draws imported on the records page are in
+  // the back-test view's next range without reopening it.
+  void anImportOnTheRecordsPageReachesTheBacktest() {
+    AppFixture app;
+    writeRecords(app, kHistory);
+    BacktestPage* page = clickAndWait(app, "A按钮_回测");
+    QCOMPARE(page->drawModel()->rowCount(), 4);
+
+    RecordsPage* records = app.window->findChild<RecordsPage*>();
+    records->startImport();
+    ImportDialog* import = records->recordImport();
+    QTRY_VERIFY(import->isVisible());
+    import->findChild<QPlainTextEdit*>(QStringLiteral("G编辑框_粘贴"))
+        ->setPlainText(QStringLiteral("2015021 2015-02-26 11 14 17 20 21 22 16"));
+    auto* confirm = import->findChild<QPushButton*>(QStringLiteral("G按钮_确定导入"));
+    QTRY_VERIFY_WITH_TIMEOUT(confirm->isEnabled(), 10000);
+    confirm->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!import->isVisible(), 10000);
+
+    app.find<QRadioButton>("A单选框_近30期")->click();
+    QTRY_COMPARE(page->drawModel()->rowCount(), 5);
+  }
+
   void aFileThatCannotBeReadIsSaidSo() {
     for (const zanpo::test::FileInTheWay& thing : zanpo::test::filesInTheWay()) {
       AppFixture app;

@@ -52,9 +52,9 @@ struct ImportFixture {
   ImportFixture() {
     zanpo::test::writeBytes(path("开奖记录.Kiv"), history());
     page = new RecordsPage(
-        ProgramDir(dir.path()),
+        ProgramDir(dir.path()), HistoryService::open(ProgramDir(dir.path()), [] { return false; }),
         [](QWidget*, const QString&, QMessageBox::StandardButtons, const ButtonLabels&) { return QMessageBox::No; },
-        &window, [] { return false; });
+        &window);
     page->resize(790, 543);
     window.resize(790, 543);
     window.show();

@@ -88,12 +88,12 @@ struct PageFixture {
                                       recordSettings)
                                 .value());
     page = new RecordsPage(
-        ProgramDir(dir.path()),
+        ProgramDir(dir.path()), HistoryService::open(ProgramDir(dir.path()), [this] { return online; }),
         [this](QWidget*, const QString& text, QMessageBox::StandardButtons buttons, const ButtonLabels&) {
           asked << text;
           return buttons.testFlag(answer) ? answer : QMessageBox::NoButton;
         },
-        &window, [this] { return online; });
+        &window);
     page->setDetailed(detailed);
     page->resize(790, 543);
     window.resize(790, 543);
