@@ -8,7 +8,7 @@
 
 #include "core/stats/bracket_filter.h"
 #include "core/stats/statistics_run.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "tests/core/stats/reference_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (input.size() <= 512) {
     if (report != zanpo::stats::reportFamilyByFamily(input, brackets)) std::abort();
-    const std::string wellFormed = zanpo::stats::wellFormedUtf8(input);
+    const std::string wellFormed = zanpo::wellFormedUtf8(input);
     if (zanpo::stats::removeBracketedContent(input) != zanpo::stats::removeBracketsRoundByRound(wellFormed)) std::abort();
   }
   return 0;

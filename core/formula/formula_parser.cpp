@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 namespace zanpo {
 namespace {
@@ -52,9 +52,9 @@ char32_t plain(char32_t c) {
 std::vector<char32_t> charactersOf(std::string_view text) {
   std::vector<char32_t> chars;
   for (std::size_t at = 0; at < text.size();) {
-    const stats::Utf8Char c = stats::utf8CharAt(text, at);
+    const Utf8Char c = utf8CharAt(text, at);
     // A stray byte stands for itself, but never for an ASCII sign.
-    chars.push_back(stats::isMalformed(c) ? U'\uFFFD' : plain(c.code));
+    chars.push_back(isMalformed(c) ? U'\uFFFD' : plain(c.code));
     at += c.size;
   }
   return chars;

@@ -206,8 +206,6 @@ inline constexpr std::array<FilterRowLabel, 2> kFilterRowLabels = {{
     {"A标签2", "(生肖)", 2, 1},
 }};
 
-constexpr const FilterGroup& groupOf(const FilterSpec& f) { return kFilterGroups[f.group]; }
-
 // The zodiac buttons a filter presses and raises in the table's year.
 SlotMask linkedSlots(const FilterSpec& filter, const CategoryTable& table);
 

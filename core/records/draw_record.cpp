@@ -1,7 +1,6 @@
 #include "core/records/draw_record.h"
 
 #include <utility>
-#include <numeric>
 
 namespace zanpo {
 
@@ -34,11 +33,6 @@ std::array<int, 6> DrawRecord::drawnInSizeOrder() const {
   exchange(0, 5), exchange(1, 3), exchange(2, 4), exchange(1, 2), exchange(3, 4), exchange(0, 3);
   exchange(2, 5), exchange(0, 1), exchange(2, 3), exchange(4, 5), exchange(1, 2), exchange(3, 4);
   return numbers;
-}
-
-int DrawRecord::drawnSum() const {
-  const auto numbers = drawnInSizeOrder();
-  return std::accumulate(numbers.begin(), numbers.end(), 0);
 }
 
 }  // namespace zanpo

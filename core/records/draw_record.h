@@ -31,7 +31,6 @@ class DrawRecord {
 
   // The six drawn Numbers as integers (see numberValue), ascending.
   std::array<int, 6> drawnInSizeOrder() const;
-  int drawnSum() const;
 
  private:
   // 1-based byte position, as the layout of a line is written.

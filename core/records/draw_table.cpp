@@ -10,7 +10,7 @@
 #include "core/calendar/lunar_date.h"
 #include "core/numbers/number.h"
 #include "core/records/draw_text_forms.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "core/text/number_text.h"
 #include "core/text/table_text.h"
 
@@ -203,7 +203,7 @@ constexpr std::size_t kQuotedCharacters = 60;
 
 std::string quotedPiece(std::string_view text) {
   std::size_t end = 0;
-  for (std::size_t n = 0; n < kQuotedCharacters && end < text.size(); ++n) end += stats::utf8CharAt(text, end).size;
+  for (std::size_t n = 0; n < kQuotedCharacters && end < text.size(); ++n) end += utf8CharAt(text, end).size;
   return "“" + std::string(text.substr(0, end)) + (end < text.size() ? "…”" : "”");
 }
 

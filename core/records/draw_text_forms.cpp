@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "core/text/table_text.h"
 
 namespace zanpo {
@@ -178,7 +178,7 @@ void forEachWrittenPiece(std::string_view text, const std::function<void(std::st
       } else if (pos > start && !formAtStart(rest, kBeginPiece).empty()) {
         cutAt(pos);
       } else {
-        pos += stats::utf8CharAt(blankFree, pos).size;
+        pos += utf8CharAt(blankFree, pos).size;
         if (!formAtStart(rest, kEndPiece).empty()) cutAt(pos);
       }
     }

@@ -1,7 +1,7 @@
 #include "core/stats/base_text.h"
 
 #include "core/stats/bracket_filter.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 namespace zanpo::stats {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 // Done literally, the rule rescans the rest of the text once for every
 // distinct span, and once more for each of the 14 pairs; on a pasted thread

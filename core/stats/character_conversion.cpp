@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/stats/opencc_ts_characters.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "core/text/gb18030.h"
 
 namespace zanpo::stats {

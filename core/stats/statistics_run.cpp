@@ -13,7 +13,7 @@
 #include "core/stats/family_section.h"
 #include "core/stats/piece_tally.h"
 #include "core/stats/text_marks.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 namespace zanpo::stats {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/stats/expansion_table.h"
 #include "core/stats/nibble_boxes.h"
 #include "core/stats/statistics_families.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 namespace zanpo::stats {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "core/text/csv.h"
 #include "core/text/gb18030.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 bool isUtf8(std::string_view bytes) {
   for (std::size_t pos = 0; pos < bytes.size();) {
-    const stats::Utf8Char c = stats::utf8CharAt(bytes, pos);
-    if (stats::isMalformed(c)) return false;
+    const Utf8Char c = utf8CharAt(bytes, pos);
+    if (isMalformed(c)) return false;
     pos += c.size;
   }
   return true;
@@ -132,7 +132,7 @@ std::string_view trimmed(std::string_view text) {
 std::string_view nextBlankFree(std::string_view text, std::size_t& pos) {
   while (pos < text.size() && blankAt(text, pos) != 0) pos += blankAt(text, pos);
   const std::size_t from = pos;
-  while (pos < text.size() && blankAt(text, pos) == 0) pos += std::max<std::size_t>(1, stats::utf8CharAt(text, pos).size);
+  while (pos < text.size() && blankAt(text, pos) == 0) pos += std::max<std::size_t>(1, utf8CharAt(text, pos).size);
   return text.substr(from, pos - from);
 }
 

@@ -37,7 +37,6 @@ class TrendChartView : public QWidget {
   void setLines(std::shared_ptr<const RecordLines> lines);
 
   OmissionModel* omissionModel() const { return omissions_; }
-  QTableView* omissionTable() const { return table_; }
   QChartView* chartView() const { return chartView_; }
   // The chart as a picture, drawn at twice the screen's pixel ratio at least
   // so that it stays sharp when enlarged.

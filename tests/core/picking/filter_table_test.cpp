@@ -40,7 +40,7 @@ TEST(FilterTable, GroupBoxesHoldTheirFiltersInScreenOrder) {
     int lastRow = -1;
     std::string_view first;
     for (const FilterSpec& f : kFilters) {
-      if (groupOf(f).objectName != c.group) continue;
+      if (kFilterGroups[f.group].objectName != c.group) continue;
       if (first.empty()) first = f.objectName;
       EXPECT_GE(f.row, lastRow) << f.objectName << " goes back a row";
       lastRow = f.row;

@@ -27,7 +27,6 @@ TEST(DrawRecord, ExampleLineGivesEveryField) {
   EXPECT_EQ(gb18030ToUtf8(r.specialZodiac()).value(), "羊");
   EXPECT_EQ(gb18030ToUtf8(r.specialElement()).value(), "火");
   EXPECT_EQ(r.drawnInSizeOrder(), (std::array<int, 6>{1, 6, 12, 23, 34, 45}));
-  EXPECT_EQ(r.drawnSum(), 121);
 }
 
 // The sort is a fixed network of exchanges: one misplaced exchange leaves
@@ -46,18 +45,16 @@ TEST(DrawRecord, ShortLinesGiveShortenedOrEmptyFields) {
   struct Case {
     std::string_view line;
     std::string_view yearIssue, issue, drawDate, special, element;
-    int drawnSum;
   };
   const Case cases[] = {
-      {"", "", "", "", "", "", 0},
-      {"2", "2", "", "", "", "2", 0},
-      {"201501", "201501", "01", "", "", "01", 0},
-      {"2015018 2015", "2015018", "018", "2015", "", "15", 0},
-      {"2015018 20150208 01 12 2", "2015018", "018", "20150208", "", " 2", 15},
-      {"2015018 20150208 01 12 23 34 45 06 4", "2015018", "018", "20150208", "4", " 4", 121},
-      // Separators are never read; a field of other bytes counts its leading
-      // digits only.
-      {"2015018x20150208x01x12x2a-b4x45x06x49", "2015018", "018", "20150208", "49", "49", 66},
+      {"", "", "", "", "", ""},
+      {"2", "2", "", "", "", "2"},
+      {"201501", "201501", "01", "", "", "01"},
+      {"2015018 2015", "2015018", "018", "2015", "", "15"},
+      {"2015018 20150208 01 12 2", "2015018", "018", "20150208", "", " 2"},
+      {"2015018 20150208 01 12 23 34 45 06 4", "2015018", "018", "20150208", "4", " 4"},
+      // Separators are never read.
+      {"2015018x20150208x01x12x2a-b4x45x06x49", "2015018", "018", "20150208", "49", "49"},
   };
   for (const auto& c : cases) {
     const DrawRecord r(c.line);
@@ -66,7 +63,6 @@ TEST(DrawRecord, ShortLinesGiveShortenedOrEmptyFields) {
     EXPECT_EQ(r.drawDate(), c.drawDate) << c.line;
     EXPECT_EQ(r.specialNumber(), c.special) << c.line;
     EXPECT_EQ(r.specialElement(), c.element) << c.line;
-    EXPECT_EQ(r.drawnSum(), c.drawnSum) << c.line;
   }
 }
 

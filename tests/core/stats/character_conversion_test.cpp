@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/stats/character_conversion.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 #include "core/text/gb18030.h"
 
 namespace zanpo::stats {

@@ -6,7 +6,7 @@
 #include "core/stats/bracket_filter.h"
 #include "core/stats/family_section.h"
 #include "core/stats/statistics_families.h"
-#include "core/stats/utf8_char.h"
+#include "core/text/utf8_char.h"
 
 namespace zanpo::stats {
 

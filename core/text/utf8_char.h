@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zanpo::stats {
+namespace zanpo {
 
 struct Utf8Char {
   char32_t code;     // the scalar value, or the lone byte's value when malformed
@@ -80,4 +80,4 @@ inline std::string wellFormedUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace zanpo::stats
+}  // namespace zanpo
